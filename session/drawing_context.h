@@ -1,0 +1,91 @@
+#pragma once
+// A drawing context: the pen state (font, size, style, colour) and the drawing and measuring
+// calls the program makes on a drawing area, a paint event or a printed page. It draws into
+// whatever target it is given: a painter that is open (a paint event, a page), or a device
+// that it opens for each call (the retained ink of a drawing area). Without a target it only
+// measures, which is all the sum generators need of it in tests and tools.
+#include "ui/pictures/picture.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPolygon>
+#include <QString>
+
+class QPainter;
+class QPaintDevice;
+
+class DrawingContext {
+public:
+    DrawingContext() = default;
+    DrawingContext(int width, int height) : width_(width), height_(height) {}
+    virtual ~DrawingContext() = default;
+    DrawingContext(const DrawingContext&) = delete;
+    DrawingContext& operator=(const DrawingContext&) = delete;
+
+    // The persistent drawing state.
+    QString TextFont = QStringLiteral("System");
+    double TextSize = 0;  // pixel size; 0 = the default size
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    QColor ForeColor = Qt::black;
+    int PenWidth = 1;
+    int PenHeight = 1;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void setSize(int width, int height) { width_ = width; height_ = height; }
+
+    // Back to the state of a fresh context: black, default font, size, no style.
+    void resetState();
+
+    QFont currentFont() const;
+    double StringWidth(const QString& text) const;
+    int StringHeight(const QString& text, double wrapWidth) const;
+
+    void DrawString(const QString& text, double x, double y, double wrapWidth = 0);
+    void DrawLine(int x1, int y1, int x2, int y2);
+    void DrawRect(int x, int y, int w, int h);
+    void FillRect(int x, int y, int w, int h);
+    void DrawOval(int x, int y, int w, int h);
+    void FillOval(int x, int y, int w, int h);
+    void DrawPolygon(const QPolygon& points);
+    void FillPolygon(const QPolygon& points);
+    void DrawPicture(const Picture& picture, int x, int y);
+    void ClearRect(int x, int y, int w, int h);
+
+    // Where drawing goes: an open painter wins over a device.
+    void setPainter(QPainter* painter) { painter_ = painter; }
+    void setDevice(QPaintDevice* device) { device_ = device; }
+
+protected:
+    // Runs `draw` on the current target, if there is one.
+    template <class F>
+    void withPainter(F&& draw);
+    // Called after drawing on a device, so its owner can show the change.
+    virtual void changed() {}
+
+private:
+    void applyPen(QPainter& p) const;
+    int width_ = 0;
+    int height_ = 0;
+    QPainter* painter_ = nullptr;
+    QPaintDevice* device_ = nullptr;
+};
+
+// A drawing context with its own retained image: what is drawn on it outside a paint event
+// stays until cleared, and the owner shows it over its paint.
+class InkCanvas : public DrawingContext {
+public:
+    InkCanvas(int width, int height);
+    const QImage& ink() const { return ink_; }
+    void clearInk();
+    bool hasInk() const { return inked_; }
+
+protected:
+    void changed() override { inked_ = true; }
+
+private:
+    QImage ink_;
+    bool inked_ = false;
+};

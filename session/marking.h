@@ -1,0 +1,26 @@
+#pragma once
+// Marking a sum: the repairs of a typed answer, its compared text, the verdict and the score.
+#include <QString>
+
+namespace marking {
+
+// ".5" -> "0.5", "." -> "0.", "-.5" -> "-0.5"; anything else unchanged.
+QString repairAnswer(const QString& typed);
+
+// The text a (repaired) typed answer is compared as, given its unit and the expected text.
+QString comparedText(const QString& repaired, const QString& unit, const QString& expected);
+
+// An answer is right when its compared text equals the expected answer text (case ignored).
+// A text that is no plain decimal number is never right, even where a reader that stops
+// early would read a value equal to the expected one.
+bool answerIsRight(const QString& repaired, const QString& unit, const QString& expected);
+
+// Stores the typed answers of sum N, repairs them, gives each a tick or a cross, counts the
+// score and help marks and sets the verdict (Module1::RorW) and the help indicator.
+// Returns false (and changes nothing but Y1/Y2) when an answer is empty.
+bool markAnswers(const QString& typed1, const QString& typed2);
+
+// SBoard = Score * 5 - Helpmarks; score1 = Round(SBoard / N * 100) / 10.
+void updateScore();
+
+} // namespace marking

@@ -1,0 +1,8 @@
+#include "sums/frame.h"
+
+namespace sums {
+
+// Sums of this topic are not made yet; the practice does not offer it.
+TopicGenerators arcsAndSectors() { return {}; }
+
+} // namespace sums

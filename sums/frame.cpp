@@ -1,0 +1,64 @@
+#include "sums/frame.h"
+
+namespace sums {
+
+TopicGenerators generatorsFor(int topic) {
+    switch (topic) {
+    case 1: return rectanglesAndSquares();
+    case 2: return parallelograms();
+    case 3: return triangles();
+    case 4: return trapeziums();
+    case 5: return circles();
+    case 6: return arcsAndSectors();
+    case 7: return prisms();
+    case 8: return cylinders();
+    case 9: return pyramidsAndCones();
+    case 10: return spheres();
+    default: return {};
+    }
+}
+
+bool topicAvailable(int topic) {
+    const TopicGenerators g = generatorsFor(topic);
+    return g.average && g.easy;
+}
+
+bool questionRepeats() {
+    using namespace Module1;
+    Flag = 0;
+    for (int i = 1; i <= N - 1; ++i) {
+        if (numbers::sameText(Q[N], Q[i])) {
+            Flag = 1;
+            break;
+        }
+    }
+    return Flag == 1;
+}
+
+int rightAligned(const SumCanvases& canvases, const QString& label, int x0) {
+    return numbers::Trunc(x0 - canvases.canvas1.StringWidth(label));
+}
+
+void setQuestionFont(SumCanvases& canvases) {
+    canvases.canvas2.TextFont = QStringLiteral("Times");
+    canvases.canvas2.TextSize = 12;
+}
+
+void measureRaisedDigit(SumCanvases& canvases) {
+    using namespace Module1;
+    PowX[N] = numbers::Trunc(canvases.canvas2.StringWidth(PowXstr[N]));
+    PowY[N] = canvases.canvas2.StringHeight(PowYstr[N], questionWidth(canvases));
+}
+
+void measurePi(SumCanvases& canvases) {
+    using namespace Module1;
+    PiX[N] = numbers::Trunc(canvases.canvas2.StringWidth(PiXstr[N]));
+    PiY[N] = canvases.canvas2.StringHeight(PiYstr[N], questionWidth(canvases));
+}
+
+void drawPiGlyph(SumCanvases& canvases) {
+    using namespace Module1;
+    canvases.canvas2.DrawString(Pi[N], PiX[N], PiY[N] + 3);
+}
+
+} // namespace sums

@@ -1,0 +1,76 @@
+#pragma once
+// The frame every sum generator runs in: attempts repeated until the question is new in the
+// practice, the label placement helpers, and the measuring of the raised digit and the π
+// glyph on the question area at the end of a sum.
+#include "session/drawing_context.h"
+#include "session/module1.h"
+#include "session/numbers.h"
+#include "session/seams.h"
+#include "ui/pictures/pictures.h"
+
+#include <QString>
+
+namespace sums {
+
+// The main window's figure area (Canvas1, 120 x 98) and question area (Canvas2, 193 x 98),
+// as the generators use them: to measure texts and, in the π topics, to draw the glyph.
+struct SumCanvases {
+    DrawingContext& canvas1;
+    DrawingContext& canvas2;
+};
+
+using Generator = void (*)(SumCanvases&);
+
+struct TopicGenerators {
+    Generator average = nullptr;
+    Generator easy = nullptr;
+};
+
+// The generators of one topic (index 1 to 10); none for a topic whose sums are not yet made.
+TopicGenerators generatorsFor(int topic);
+// True when both levels of the topic can make sums.
+bool topicAvailable(int topic);
+
+// Each topic's source supplies its pair.
+TopicGenerators rectanglesAndSquares();  // topic 1
+TopicGenerators parallelograms();        // topic 2
+TopicGenerators triangles();             // topic 3
+TopicGenerators trapeziums();            // topic 4
+TopicGenerators circles();               // topic 5
+TopicGenerators arcsAndSectors();        // topic 6
+TopicGenerators prisms();                // topic 7
+TopicGenerators cylinders();             // topic 8
+TopicGenerators pyramidsAndCones();      // topic 9
+TopicGenerators spheres();               // topic 10
+
+// The duplicate check: Module1::Flag = 1 when Q(N) equals (case ignored) any of Q(1..N-1).
+// Returns the flag as a bool.
+bool questionRepeats();
+
+// Runs attempts until the question differs from every earlier one.
+template <class Attempt>
+void repeatUntilNew(Attempt&& attempt) {
+    do {
+        attempt();
+    } while (questionRepeats());
+}
+
+// Places a right-aligned figure label: x = x0 - width of the label on Canvas1, fraction dropped.
+int rightAligned(const SumCanvases& canvases, const QString& label, int x0);
+
+// The width of the question area, the wrap width of every question text.
+inline int questionWidth(const SumCanvases& canvases) { return canvases.canvas2.Width(); }
+
+// Measuring at the end of a sum, on Canvas2 in Times 12.
+void setQuestionFont(SumCanvases& canvases);                   // Times 12 on Canvas2
+void measureRaisedDigit(SumCanvases& canvases);                // PowX(N), PowY(N), fraction dropped
+void measurePi(SumCanvases& canvases);                         // PiX(N), PiY(N), fraction dropped
+void drawPiGlyph(SumCanvases& canvases);                       // Pi(N) at (PiX, PiY + 3), Times 12
+
+// Number text of the program (whole values without a point, no floating-point noise).
+inline QString num(double x) { return numbers::Str(x); }
+
+// The line break of question texts.
+inline const QString CR = QString(QChar(13));
+
+} // namespace sums
