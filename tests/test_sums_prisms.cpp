@@ -611,21 +611,23 @@ private slots:
     void selectorShares_data() { answersFollowFromTheQuestion_data(); }
     void selectorShares() {
         QFETCH(bool, easy);
-        std::map<int, int> help;
+        std::map<int, int> types;
         testing_support::SumAreas areas;
         testing_support::seedDraws(easy ? 77 : 78);
         const int sums = 10000;
         for (int i = 0; i < sums; ++i) {
             Module1::moduleStart();
             session::makeSum({7}, easy, areas.canvases);
-            ++help[Module1::w];
+            ++types[checkAgainstQuestion(areas)];
+            if (QTest::currentTestFailed()) return;
         }
-        // Help 23 covers the cube types, 24 the cuboid, 25 the triangular and 26 the hexagonal prism.
-        const std::map<int, double> shares = easy ? std::map<int, double>{{23, 0.3}, {24, 0.3}, {25, 0.3}, {26, 0.1}}
-                                                  : std::map<int, double>{{23, 0.3}, {24, 0.3}, {25, 0.2}, {26, 0.2}};
-        QCOMPARE(help.size(), shares.size());
-        for (const auto& [w, share] : shares)
-            QVERIFY2(std::abs(help[w] / double(sums) - share) < 0.02, qPrintable(QString::number(w)));
+        const std::map<int, double> shares =
+            easy ? std::map<int, double>{{1, 0.3}, {4, 0.3}, {7, 0.3}, {9, 0.1}}
+                 : std::map<int, double>{{1, 0.1}, {2, 0.1}, {3, 0.1}, {4, 0.1}, {5, 0.1},
+                                         {6, 0.1}, {7, 0.1}, {8, 0.1}, {9, 0.1}, {10, 0.1}};
+        QCOMPARE(types.size(), shares.size());
+        for (const auto& [type, share] : shares)
+            QVERIFY2(std::abs(types[type] / double(sums) - share) < 0.02, qPrintable(QString::number(type)));
     }
 
     void practiceOf200HasNoRepeats_data() { answersFollowFromTheQuestion_data(); }
