@@ -1,0 +1,553 @@
+#include "ui/toolkit/controls.h"
+
+#include "session/fonts.h"
+#include "session/text_layout.h"
+
+#include <QEnterEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QTabBar>
+#include <algorithm>
+#include <cmath>
+
+namespace toolkit {
+
+QFont TextStyle::font() const { return fonts::font(family, size, bold, italic, underline); }
+
+QString shownText(const QString& stored) {
+    QString t = stored;
+    t.replace(QLatin1String("&&"), QLatin1String("&"));
+    return t;
+}
+
+namespace {
+
+// Qt reads a single "&" in a caption as a mnemonic; the program's captions mean the sign.
+QString qtCaption(const QString& stored) {
+    QString t = shownText(stored);
+    t.replace(QLatin1String("&"), QLatin1String("&&"));
+    return t;
+}
+
+// Enter and leave reach a control also while it is disabled (QWidget::event lets them
+// through); the classic controls report them in both states.
+bool deliverEnterExit(QEvent* e, const ControlEvents& ev) {
+    if (e->type() == QEvent::Enter) {
+        if (ev.MouseEnter) ev.MouseEnter();
+        return true;
+    }
+    if (e->type() == QEvent::Leave) {
+        if (ev.MouseExit) ev.MouseExit();
+        return true;
+    }
+    return false;
+}
+
+// Press and release: a MouseDown that returns true claims the press; Qt's implicit grab then
+// brings the release to the same control wherever the pointer is.
+void deliverPress(QMouseEvent* e, const ControlEvents& ev, bool& claimed) {
+    claimed = false;
+    if (e->button() == Qt::LeftButton && ev.MouseDown) {
+        const QPoint p = e->position().toPoint();
+        claimed = ev.MouseDown(p.x(), p.y());
+    }
+    if (claimed) e->accept();
+    else e->ignore();
+}
+
+void deliverRelease(QMouseEvent* e, const ControlEvents& ev, bool& claimed) {
+    if (!claimed) {
+        e->ignore();
+        return;
+    }
+    claimed = false;
+    e->accept();
+    if (ev.MouseUp) {
+        const QPoint p = e->position().toPoint();
+        ev.MouseUp(p.x(), p.y());
+    }
+}
+
+void applyTextColor(QWidget* w, QPalette::ColorRole role, const QColor& c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Active, role, c);
+    pal.setColor(QPalette::Inactive, role, c);
+    w->setPalette(pal);
+}
+
+} // namespace
+
+// ---- TextLabel ----
+
+TextLabel::TextLabel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TextLabel::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    update();
+}
+void TextLabel::setTextColor(const QColor& c) {
+    color_ = c;
+    update();
+}
+void TextLabel::setTextStyle(const TextStyle& s) {
+    style_ = s;
+    update();
+}
+void TextLabel::setTextFont(const QString& family) {
+    style_.family = family;
+    update();
+}
+void TextLabel::setTextSize(double size) {
+    style_.size = size;
+    update();
+}
+void TextLabel::setBold(bool on) {
+    style_.bold = on;
+    update();
+}
+void TextLabel::setItalic(bool on) {
+    style_.italic = on;
+    update();
+}
+void TextLabel::setUnderline(bool on) {
+    style_.underline = on;
+    update();
+}
+void TextLabel::setAlignment(Align a) {
+    align_ = a;
+    update();
+}
+void TextLabel::setWraps(bool on) {
+    wraps_ = on;
+    update();
+}
+
+void TextLabel::takeMouse() { setAttribute(Qt::WA_TransparentForMouseEvents, false); }
+
+std::vector<TextLabel::ShownLine> TextLabel::shownLines() const {
+    TextStyle plain = style_;
+    plain.underline = false;
+    const QFont f = plain.font();
+    const QFontMetricsF fm(f);
+    const int lh = fonts::lineHeight(f);
+    const double wrapWidth = wraps_ ? width() : 0;
+
+    // Paragraphs one by one, so that blanks left at the end of a line where it wrapped can
+    // be told from blanks that the text puts at the end of its line (padding that counts).
+    QString t = shownText(text_);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    std::vector<ShownLine> out;
+    const QStringList paras = t.split(QLatin1Char('\r'));
+    for (const QString& para : paras) {
+        const QStringList ls = text_layout::lines(para, f, wrapWidth);
+        for (int i = 0; i < ls.size(); ++i) {
+            ShownLine l;
+            l.text = ls[i];
+            QString counted = ls[i];
+            if (i + 1 < ls.size()) {  // wrapped here: the blanks at the break do not count
+                while (counted.endsWith(QLatin1Char(' '))) counted.chop(1);
+            }
+            l.width = text_layout::width(counted, f);
+            switch (align_) {
+            case Align::Left: l.x = 0; break;
+            case Align::Centre: l.x = std::floor((width() - l.width) / 2.0); break;
+            case Align::Right: l.x = std::floor(width() - l.width); break;
+            }
+            l.baseline = std::round(fm.ascent()) + static_cast<double>(out.size()) * lh;
+            out.push_back(l);
+        }
+    }
+    return out;
+}
+
+void TextLabel::paintEvent(QPaintEvent*) {
+    if (text_.isEmpty()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(color_);
+    TextStyle plain = style_;
+    plain.underline = false;
+    const QFont f = plain.font();
+    const QFontMetricsF fm(f);
+    for (const ShownLine& l : shownLines()) {
+        text_layout::draw(p, l.text, f, l.x, l.baseline, 0);
+        if (style_.underline && l.width > 0) {
+            // Drawn by hand so that padded blanks are underlined as well.
+            const double y = l.baseline + std::max(1.0, std::round(fm.underlinePos()));
+            const double lw = std::max(1.0, std::round(fm.lineWidth()));
+            p.fillRect(QRectF(l.x, y, l.width, lw), color_);
+        }
+    }
+}
+
+bool TextLabel::event(QEvent* e) {
+    if (deliverEnterExit(e, events)) return true;
+    return QWidget::event(e);
+}
+void TextLabel::mousePressEvent(QMouseEvent* e) { deliverPress(e, events, claimed_); }
+void TextLabel::mouseReleaseEvent(QMouseEvent* e) { deliverRelease(e, events, claimed_); }
+
+// ---- DrawingArea ----
+
+// The area's own drawing context: an ink canvas that shows every change on the area.
+class DrawingArea::Ink : public InkCanvas {
+public:
+    Ink(DrawingArea& area, int w, int h) : InkCanvas(w, h), area_(area) {}
+
+protected:
+    void changed() override {
+        InkCanvas::changed();
+        area_.update();
+    }
+
+private:
+    DrawingArea& area_;
+};
+
+DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent), ink_(std::make_unique<Ink>(*this, 1, 1)) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+}
+
+DrawingArea::~DrawingArea() = default;
+
+void DrawingArea::setAreaSize(int width, int height) {
+    resize(width, height);
+    auto fresh = std::make_unique<Ink>(*this, width, height);
+    // The drawing state lasts: a new size keeps the font, size, style and colour.
+    fresh->TextFont = ink_->TextFont;
+    fresh->TextSize = ink_->TextSize;
+    fresh->Bold = ink_->Bold;
+    fresh->Italic = ink_->Italic;
+    fresh->Underline = ink_->Underline;
+    fresh->ForeColor = ink_->ForeColor;
+    fresh->PenWidth = ink_->PenWidth;
+    fresh->PenHeight = ink_->PenHeight;
+    ink_ = std::move(fresh);
+}
+
+DrawingContext& DrawingArea::context() { return *ink_; }
+const QImage& DrawingArea::ink() const { return ink_->ink(); }
+
+void DrawingArea::setBackdrop(const Picture& picture) {
+    const bool changed = picture != backdrop_;
+    backdrop_ = picture;
+    // Inside a paint handler the area is being painted already; elsewhere setting the
+    // backdrop repaints the area as Refresh does.
+    if (painting_) return;
+    if (changed || !keepsInk_) Refresh();
+}
+
+void DrawingArea::Refresh() {
+    if (!keepsInk_) ink_->clearInk();
+    update();
+}
+
+void DrawingArea::clearInk() {
+    ink_->clearInk();
+    update();
+}
+
+void DrawingArea::paintOn(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (backdrop_ && !backdrop_->isNull()) p.drawImage(0, 0, *backdrop_);
+    if (events.Paint) {
+        DrawingContext g(width(), height());
+        g.setPainter(&p);
+        painting_ = true;
+        events.Paint(g);
+        painting_ = false;
+    }
+    if (ink_->hasInk()) p.drawImage(0, 0, ink_->ink());
+}
+
+void DrawingArea::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintOn(p);
+}
+
+QImage DrawingArea::rendered() {
+    QImage img(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    paintOn(p);
+    p.end();
+    return img;
+}
+
+bool DrawingArea::event(QEvent* e) {
+    if (deliverEnterExit(e, events)) return true;
+    return QWidget::event(e);
+}
+void DrawingArea::mousePressEvent(QMouseEvent* e) { deliverPress(e, events, claimed_); }
+void DrawingArea::mouseReleaseEvent(QMouseEvent* e) { deliverRelease(e, events, claimed_); }
+
+// ---- RectangleShape ----
+
+RectangleShape::RectangleShape(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+}
+void RectangleShape::setFillColor(const QColor& c) {
+    fill_ = c;
+    update();
+}
+void RectangleShape::setBorderColor(const QColor& c) {
+    border_ = c;
+    update();
+}
+void RectangleShape::setBorderWidth(int w) {
+    borderWidth_ = std::max(0, w);
+    update();
+}
+void RectangleShape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    if (borderWidth_ > 0) p.fillRect(r, border_);
+    p.fillRect(r.adjusted(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_), fill_);
+}
+void RectangleShape::mousePressEvent(QMouseEvent* e) { deliverPress(e, events, claimed_); }
+void RectangleShape::mouseReleaseEvent(QMouseEvent* e) { deliverRelease(e, events, claimed_); }
+
+// ---- LineShape ----
+
+LineShape::LineShape(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+}
+void LineShape::setLine(int x1, int y1, int x2, int y2) {
+    line_ = QLine(x1, y1, x2, y2);
+    place();
+}
+void LineShape::setLineColor(const QColor& c) {
+    color_ = c;
+    update();
+}
+void LineShape::setLineWidth(int w) {
+    width_ = std::max(1, w);
+    place();
+}
+void LineShape::place() {
+    const int l = std::min(line_.x1(), line_.x2());
+    const int t = std::min(line_.y1(), line_.y2());
+    const int r = std::max(line_.x1(), line_.x2());
+    const int b = std::max(line_.y1(), line_.y2());
+    setGeometry(l, t, r - l + width_, b - t + width_);
+    update();
+}
+void LineShape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QPoint o = pos();
+    if (line_.y1() == line_.y2() || line_.x1() == line_.x2()) {
+        p.fillRect(rect(), color_);  // straight: exactly its pixels
+        return;
+    }
+    QPen pen(color_);
+    pen.setWidth(width_);
+    p.setPen(pen);
+    p.drawLine(line_.translated(-o));
+}
+
+// ---- PushButton ----
+
+PushButton::PushButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+
+void PushButton::setCaption(const QString& caption) {
+    caption_ = caption;
+    setText(qtCaption(caption));
+}
+
+void PushButton::Push() {
+    if (isEnabled()) click();  // click() runs while hidden too
+}
+
+void PushButton::setTextStyle(const TextStyle& s) { setFont(s.font()); }
+
+bool PushButton::event(QEvent* e) {
+    if (e->type() == QEvent::Enter && events.MouseEnter) events.MouseEnter();
+    if (e->type() == QEvent::Leave && events.MouseExit) events.MouseExit();
+    return QPushButton::event(e);
+}
+
+// ---- TextField ----
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+    setFrame(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    applyTextColor(this, QPalette::Base, Qt::white);
+    applyTextColor(this, QPalette::Text, Qt::black);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (events.TextChange) events.TextChange();
+    });
+}
+
+void TextField::setTextStyle(const TextStyle& s) { setFont(s.font()); }
+void TextField::setTextColor(const QColor& c) { applyTextColor(this, QPalette::Text, c); }
+
+QString TextField::keyText(const QKeyEvent& e) {
+    switch (e.key()) {
+    case Qt::Key_Backspace: return QString(QChar(8));
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return QString(QChar(9));
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QString(QChar(13));
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Left: return QString(QChar(28));
+    case Qt::Key_Right: return QString(QChar(29));
+    case Qt::Key_Up: return QString(QChar(30));
+    case Qt::Key_Down: return QString(QChar(31));
+    case Qt::Key_Delete: return QString(QChar(127));
+    case Qt::Key_Home: return QString(QChar(1));
+    case Qt::Key_End: return QString(QChar(4));
+    case Qt::Key_PageUp: return QString(QChar(11));
+    case Qt::Key_PageDown: return QString(QChar(12));
+    default: break;
+    }
+    const QString t = e.text();
+    return t.isEmpty() ? QString() : t.left(1);
+}
+
+bool TextField::event(QEvent* e) {
+    // Filtered here rather than in keyPressEvent, so that Tab reaches the filter before Qt
+    // moves the focus.
+    if (e->type() == QEvent::KeyPress && events.KeyDown) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool command = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        const QString key = keyText(*k);
+        if (!command && !key.isEmpty() && events.KeyDown(key)) {
+            k->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
+// ---- CheckBox ----
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {
+    connect(this, &QCheckBox::toggled, this, [this] {
+        if (events.Action) events.Action();
+    });
+}
+void CheckBox::setTextStyle(const TextStyle& s) { setFont(s.font()); }
+
+// ---- DropDownList ----
+
+DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (events.Action) events.Action();
+    });
+}
+void DropDownList::setItems(const QString& items) {
+    const QSignalBlocker quiet(this);
+    clear();
+    if (!items.isEmpty()) addItems(items.split(QLatin1Char('\r')));
+}
+void DropDownList::setTextStyle(const TextStyle& s) { setFont(s.font()); }
+
+// ---- PictureBox ----
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+}
+void PictureBox::setPicture(const Picture& p) {
+    picture_ = p;
+    update();
+}
+void PictureBox::paintEvent(QPaintEvent*) {
+    if (!picture_ || picture_->isNull()) return;
+    QPainter p(this);
+    const QImage& img = *picture_;
+    p.drawImage((width() - img.width()) / 2, (height() - img.height()) / 2, img);
+}
+
+// ---- Timer ----
+
+Timer::Timer(QObject* parent) : QTimer(parent) {
+    connect(this, &QTimer::timeout, this, [this] {
+        if (mode_ == Mode::Single) mode_ = Mode::Off;
+        if (events.Action) events.Action();
+    });
+}
+void Timer::setMode(Mode m) {
+    mode_ = m;
+    stop();
+    if (m == Mode::Off) return;
+    setSingleShot(m == Mode::Single);
+    start();
+}
+void Timer::setPeriod(int ms) {
+    setInterval(ms);
+    if (mode_ != Mode::Off) start();
+}
+
+// ---- TabPanel ----
+
+TabPanel::TabPanel(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+    bar_->setDrawBase(false);
+    bar_->setExpanding(false);
+    connect(bar_, &QTabBar::currentChanged, this, [this](int tab) {
+        showPage(tab);
+        if (events.Action) events.Action();
+    });
+}
+
+void TabPanel::setTabs(const QString& captions) {
+    const QSignalBlocker quiet(bar_);
+    while (bar_->count() > 0) bar_->removeTab(0);
+    for (QWidget* p : pages_) delete p;
+    pages_.clear();
+    for (const QString& c : captions.split(QLatin1Char('\r'))) {
+        bar_->addTab(qtCaption(c));
+        auto* page = new QWidget(this);
+        page->setGeometry(rect());
+        pages_.push_back(page);
+    }
+    bar_->raise();
+    showPage(bar_->currentIndex());
+}
+
+QWidget* TabPanel::page(int tab) const {
+    return tab >= 0 && tab < tabCount() ? pages_[static_cast<std::size_t>(tab)] : nullptr;
+}
+int TabPanel::Value() const { return bar_->currentIndex(); }
+void TabPanel::setValue(int tab) { bar_->setCurrentIndex(tab); }
+void TabPanel::setTextStyle(const TextStyle& s) {
+    bar_->setFont(s.font());
+    resizeEvent(nullptr);
+}
+
+void TabPanel::showPage(int tab) {
+    for (int i = 0; i < tabCount(); ++i) pages_[static_cast<std::size_t>(i)]->setVisible(i == tab);
+}
+
+void TabPanel::resizeEvent(QResizeEvent*) {
+    const QSize hint = bar_->sizeHint();
+    bar_->setGeometry((width() - hint.width()) / 2, 0, std::min(hint.width(), width()), hint.height());
+    for (QWidget* p : pages_) p->setGeometry(rect());
+}
+
+void TabPanel::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionTabWidgetFrame opt;
+    opt.initFrom(this);
+    const int top = bar_->sizeHint().height() / 2;
+    opt.rect = rect().adjusted(0, top, 0, 0);
+    opt.shape = QTabBar::RoundedNorth;
+    opt.tabBarSize = bar_->sizeHint();
+    opt.tabBarRect = bar_->geometry();
+    p.drawPrimitive(QStyle::PE_FrameTabWidget, opt);
+}
+
+} // namespace toolkit
