@@ -18,13 +18,6 @@ void Window1::StartButton_MouseExit() {}
 // ---- Making a sum ----
 void Window1::StartButton_Action() {}
 
-// ---- Menu commands ----
-void Window1::InfoButton_Action() {}
-
-// ---- Quitting ----
-void Window1::QuitButton_Action() {}
-bool Window1::Event_CancelClose(bool) { return false; }
-
 // ---- Drawing the sum ----
 void Window1::Canvas1_Paint(DrawingContext&) {}
 void Window1::Canvas2_Paint(DrawingContext&) {}
