@@ -325,7 +325,7 @@ private slots:
         freshPractice();
         nextSum(easy, {firstRadius(5.0), secondRadius(3.0), draw});
         // The row shows a strict test only if the selector value is the bound itself.
-        if (bound >= 0) QCOMPARE(Module1::a, bound);
+        if (bound >= 0) QVERIFY2(Module1::a == bound, qPrintable(QString::number(Module1::a, 'g', 17)));
         QVERIFY2(Module1::Q[1].startsWith(opening), qPrintable(Module1::Q[1]));
         QCOMPARE(Module1::w, help);
     }
