@@ -67,6 +67,13 @@ void measureRaisedDigit(SumCanvases& canvases);                // PowX(N), PowY(
 void measurePi(SumCanvases& canvases);                         // PiX(N), PiY(N), fraction dropped
 void drawPiGlyph(SumCanvases& canvases);                       // Pi(N) at (PiX, PiY + 3), Times 12
 
+// Whether the rounding note of the angle sums ("[Correct to 1 decimal place.]", the main
+// window's StaticText37) shows. The arc generators cannot reach the window: they set this where
+// an angle question shows the note and clear it where a repeated question is thrown away. The
+// main window shows or hides the note from it after every generator call, and clears it when
+// the marking hides the note, so that it always says what the pupil sees.
+inline bool angleNoteShown = false;
+
 // Number text of the program (whole values without a point, no floating-point noise).
 inline QString num(double x) { return numbers::Str(x); }
 
