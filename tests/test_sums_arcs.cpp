@@ -1,0 +1,669 @@
+// The arc and sector sums (topic 6) at both levels: every question type with scripted draws,
+// the π each question states, the angle types' unit and rounding note, the duplicate redraw,
+// the π glyph's place, an independent recomputation of the answers from the question texts,
+// and the selector's shares.
+#include "session/fonts.h"
+#include "session/module1.h"
+#include "session/numbers.h"
+#include "session/sum_start.h"
+#include "support/test_support.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+
+using namespace testing_support;
+
+namespace {
+
+// The draw that makes Round(draw * span + offset) / 10 equal `value` (one decimal).
+double drawFor(double value, double span, double offset) {
+    const double d = (value * 10 - offset) / span;
+    return d >= 1 ? 0.9999 : d;
+}
+double angleDraw(double t) { return drawFor(t, 1200, 300); }   // 30.0 to 150.0
+double radiusDraw(double r) { return drawFor(r, 110, 10); }    // 1.0 to 12.0
+// The Average selector draw that picks type k (1 to 10), in the middle of its band.
+double averageType(int k) { return (k - 0.5) / 10; }
+
+// A label and where it stands; rightEdge > 0 means right-aligned so that it ends there.
+struct Label {
+    const char* text;
+    int x;
+    int y;
+    int rightEdge = 0;
+};
+
+struct ArcCase {
+    const char* name;
+    bool easy;
+    double t, first, second;  // the angle and the two radius draws (first goes to d)
+    double selector;
+    const char* question;
+    const char* figure;
+    int help;
+    const char* caption1;
+    const char* caption2;
+    const char* unit1;
+    const char* power1;
+    const char* power2;
+    const char* pow1;
+    const char* powXstr;  // nullptr: not written (empty on a first attempt)
+    Label length, breadth, heigh;
+    const char* extra;
+    const char* answer1;
+    const char* answer2;
+    bool note;  // the rounding note shows
+};
+
+const char* const kNone = nullptr;
+
+const ArcCase kCases[] = {
+    {"type 1, t = 90, r = 7", false, 90, 7, 3, averageType(1),
+     "The arc APB, of radius 7 cm, subtends an angle of 90° at the centre O. Calculate\r  (a) the length of the arc APB and\r  (b) the area of the minor sector.\r(Take     = 3.14.)",
+     "Arc1", 18, "Length of arc", "Area of sector", "cm", "", "2", "", kNone,
+     {"", 0, 0}, {"7", 78, 50}, {"90°", 52, 38}, "", "10.99", "38.47", false},
+    {"type 1, t = 123.4, r = 10.5", false, 123.4, 3, 10.5, averageType(1),
+     "The arc APB, of radius 10.5 cm, subtends an angle of 123.4° at the centre O. Calculate\r  (a) the length of the arc APB and\r  (b) the area of the minor sector.\r(Take     = 3.14.)",
+     "Arc1", 18, "Length of arc", "Area of sector", "cm", "", "2", "", kNone,
+     {"", 0, 0}, {"10.5", 78, 50}, {"123.4°", 52, 38}, "", "22.60", "118.66", false},
+    {"type 1, smallest data", false, 30, 1.1, 1.0, averageType(1),
+     "The arc APB, of radius 1.1 cm, subtends an angle of 30° at the centre O. Calculate\r  (a) the length of the arc APB and\r  (b) the area of the minor sector.\r(Take     = 3.14.)",
+     "Arc1", 18, "Length of arc", "Area of sector", "cm", "", "2", "", kNone,
+     {"", 0, 0}, {"1.1", 78, 50}, {"30°", 52, 38}, "", ".58", ".32", false},
+    {"type 2, t = 90, r = 7", false, 90, 7, 3, averageType(2),
+     "The arc APB, of radius 7 cm, subtends an angle of 90° at the centre O. Calculate\r  (a) the length of the arc AQB and\r  (b) the area of the major sector.\r(Take     = 3.14.)",
+     "Arc1", 18, "Length of arc", "Area of sector", "cm", "", "2", "", kNone,
+     {"", 0, 0}, {"7", 78, 50}, {"90°", 52, 38}, "", "32.97", "115.40", false},
+    {"type 2, largest data: a tie of two 12s", false, 150, 12, 12, averageType(2),
+     "The arc APB, of radius 13 cm, subtends an angle of 150° at the centre O. Calculate\r  (a) the length of the arc AQB and\r  (b) the area of the major sector.\r(Take     = 3.14.)",
+     "Arc1", 18, "Length of arc", "Area of sector", "cm", "", "2", "", kNone,
+     {"", 0, 0}, {"13", 78, 50}, {"150°", 52, 38}, "", "47.62", "309.55", false},
+    {"type 3, t = 72.5, r = 6.4", false, 72.5, 6.4, 3, averageType(3),
+     "The arc APB is 8.1 cm long and subtends an angle of 72.5° at the centre O. Calculate\r  (a) the radius of the arc and\r  (b) the area of the sector OAPB.\r(Take     = 3.14.)",
+     "Arc1", 19, "Radius of arc", "Area of sector", "cm", "", "2", "", kNone,
+     {"8.1 cm", 58, 14}, {"", 0, 0}, {"72.5°", 53, 38}, "", "6.40", "25.90", false},
+    {"type 3, smallest data: radius worked back", false, 30, 1.0, 1.1, averageType(3),
+     "The arc APB is 0.6 cm long and subtends an angle of 30° at the centre O. Calculate\r  (a) the radius of the arc and\r  (b) the area of the sector OAPB.\r(Take     = 3.14.)",
+     "Arc1", 19, "Radius of arc", "Area of sector", "cm", "", "2", "", kNone,
+     {"0.6 cm", 58, 14}, {"", 0, 0}, {"30°", 53, 38}, "", "1.15", ".35", false},
+    {"type 4, t = 72.5, r = 6.4", false, 72.5, 6.4, 3, averageType(4),
+     "The arc AQB is 32.1 cm long. The arc APB subtends an angle of 72.5° at the centre O. Calculate\r  (a) the radius of the circle and\r  (b) the area of the sector OAQB.\r(Take     = 3.14.)",
+     "Arc1", 19, "Radius", "Area of sector", "cm", "", "2", "", kNone,
+     {"", 0, 0}, {"32.1 cm", 78, 90}, {"72.5°", 52, 38}, "", "6.40", "102.71", false},
+    {"type 4, t = 150, r = 12: a whole arc", false, 150, 12, 3, averageType(4),
+     "The arc AQB is 44 cm long. The arc APB subtends an angle of 150° at the centre O. Calculate\r  (a) the radius of the circle and\r  (b) the area of the sector OAQB.\r(Take     = 3.14.)",
+     "Arc1", 19, "Radius", "Area of sector", "cm", "", "2", "", kNone,
+     {"", 0, 0}, {"44 cm", 78, 90}, {"150°", 52, 38}, "", "12.01", "264.20", false},
+    {"type 5, t = 84, r = 7.5", false, 84, 7.5, 3, averageType(5),
+     "The arc APB has a radius of 7.5 cm and subtends an angle of 84° at the centre. Calculate\r  (a) the perimeter and\r  (b) the area of the sector.\r(Take     = 3.142.)",
+     "Arc2", 20, "Perimeter", "Area of sector", "cm", "", "2", "", kNone,
+     {"", 0, 0}, {"7.5 cm", 0, 68, 36}, {"84°", 50, 68}, "", "26.00", "41.24", false},
+    {"type 5, t = 45, r = 10: whole numbers", false, 45, 3, 10, averageType(5),
+     "The arc APB has a radius of 10 cm and subtends an angle of 45° at the centre. Calculate\r  (a) the perimeter and\r  (b) the area of the sector.\r(Take     = 3.142.)",
+     "Arc2", 20, "Perimeter", "Area of sector", "cm", "", "2", "", kNone,
+     {"", 0, 0}, {"10 cm", 0, 68, 36}, {"45°", 50, 68}, "", "27.86", "39.28", false},
+    {"type 6, t = 84, r = 7.5", false, 84, 7.5, 3, averageType(6),
+     "The arc APB is 11 cm long and subtends an angle of 84° at the centre O. Calculate\r  (a) its radius and\r  (b) the area of the sector.\r(Take     = 3.14.)",
+     "Arc2", 20, "Radius of arc", "Area of sector", "cm", "", "2", "", kNone,
+     {"", 0, 0}, {"11 cm", 48, 10}, {"84°", 50, 68}, "", "7.51", "41.32", false},
+    {"type 6, t = 120, r = 10", false, 120, 10, 3, averageType(6),
+     "The arc APB is 20.9 cm long and subtends an angle of 120° at the centre O. Calculate\r  (a) its radius and\r  (b) the area of the sector.\r(Take     = 3.14.)",
+     "Arc2", 20, "Radius of arc", "Area of sector", "cm", "", "2", "", kNone,
+     {"", 0, 0}, {"20.9 cm", 48, 10}, {"120°", 50, 68}, "", "9.98", "104.25", false},
+    {"type 7, t = 84, r = 7.5", false, 84, 7.5, 3, averageType(7),
+     "The arc APB is 11 cm long. Its radius is 7.5 cm. Find\r  (i) angle AOB and\r (ii) the area of the sector.\r(Take     = 3.14.)",
+     "Arc2", 21, "Angle AOB", "Area of sector", "°", "", "2", "", kNone,
+     {"x", 58, 68}, {"7.5 cm", 0, 68, 36}, {"11 cm", 48, 10}, "", "84.1", "41.26", true},
+    {"type 7, t = 90, r = 10: a whole angle", false, 90, 10, 3, averageType(7),
+     "The arc APB is 15.7 cm long. Its radius is 10 cm. Find\r  (i) angle AOB and\r (ii) the area of the sector.\r(Take     = 3.14.)",
+     "Arc2", 21, "Angle AOB", "Area of sector", "°", "", "2", "", kNone,
+     {"x", 58, 68}, {"10 cm", 0, 68, 36}, {"15.7 cm", 48, 10}, "", "90", "78.50", true},
+    {"type 7, smallest data: angle worked back", false, 30, 1.1, 1.0, averageType(7),
+     "The arc APB is 0.6 cm long. Its radius is 1.1 cm. Find\r  (i) angle AOB and\r (ii) the area of the sector.\r(Take     = 3.14.)",
+     "Arc2", 21, "Angle AOB", "Area of sector", "°", "", "2", "", kNone,
+     {"x", 58, 68}, {"1.1 cm", 0, 68, 36}, {"0.6 cm", 48, 10}, "", "31.3", ".33", true},
+    {"type 8, t = 84, r = 7.5", false, 84, 7.5, 3, averageType(8),
+     "The area of the sector is 41.2 cm . Angle AOB is 84°. Calculate\r  (i) the radius and\r (ii) the perimeter of the sector.\r(Take     = 3.142.)",
+     "Arc2", 21, "Radius", "Perimeter", "cm", "", "", "2", "The area of the sector is 41.2 cm",
+     {"2", 87, 40}, {"Area: 41.2 cm", 0, 42, 87}, {"84°", 50, 68}, "Area: 41.2 cm", "7.50", "26.00", false},
+    {"type 8, t = 45.5, r = 3.2: radius worked back", false, 45.5, 3.2, 3, averageType(8),
+     "The area of the sector is 4.1 cm . Angle AOB is 45.5°. Calculate\r  (i) the radius and\r (ii) the perimeter of the sector.\r(Take     = 3.142.)",
+     "Arc2", 21, "Radius", "Perimeter", "cm", "", "", "2", "The area of the sector is 4.1 cm",
+     {"2", 87, 40}, {"Area: 4.1 cm", 0, 42, 87}, {"45.5°", 50, 68}, "Area: 4.1 cm", "3.21", "8.97", false},
+    {"type 8, smallest data", false, 30, 1.1, 1.0, averageType(8),
+     "The area of the sector is 0.3 cm . Angle AOB is 30°. Calculate\r  (i) the radius and\r (ii) the perimeter of the sector.\r(Take     = 3.142.)",
+     "Arc2", 21, "Radius", "Perimeter", "cm", "", "", "2", "The area of the sector is 0.3 cm",
+     {"2", 87, 40}, {"Area: 0.3 cm", 0, 42, 87}, {"30°", 50, 68}, "Area: 0.3 cm", "1.07", "2.70", false},
+    {"type 9, t = 72.5, r = 8.4, s = 3.1", false, 72.5, 8.4, 3.1, averageType(9),
+     "In the figure, the radii of the arcs are 8.4 cm and 3.1 cm respectively. The angle at the centre is 72.5°. Calculate\r  (a) the perimeter and\r  (b) the area of the shaded part.\r(Take     = 3.142.)",
+     "Arc3", 22, "Perimeter", "Shaded area", "cm", "", "2", "", kNone,
+     {"3.1", 0, 84, 48}, {"8.4", 86, 80}, {"72.5°", 52, 72}, "", "25.15", "38.57", false},
+    {"type 9, smallest data", false, 30, 1.1, 1.0, averageType(9),
+     "In the figure, the radii of the arcs are 1.1 cm and 1 cm respectively. The angle at the centre is 30°. Calculate\r  (a) the perimeter and\r  (b) the area of the shaded part.\r(Take     = 3.142.)",
+     "Arc3", 22, "Perimeter", "Shaded area", "cm", "", "2", "", kNone,
+     {"1", 0, 84, 48}, {"1.1", 86, 80}, {"30°", 52, 72}, "", "1.30", ".05", false},
+    {"type 9, wide inner radius label", false, 150, 12, 12, averageType(9),
+     "In the figure, the radii of the arcs are 13 cm and 12 cm respectively. The angle at the centre is 150°. Calculate\r  (a) the perimeter and\r  (b) the area of the shaded part.\r(Take     = 3.142.)",
+     "Arc3", 22, "Perimeter", "Shaded area", "cm", "", "2", "", kNone,
+     {"12", 0, 84, 48}, {"13", 86, 80}, {"150°", 52, 72}, "", "67.46", "32.73", false},
+    {"type 10, t = 72.5, r = 8.4, s = 3.1", false, 72.5, 3.1, 8.4, averageType(10),
+     "In the figure, the radii of the arcs are 8.4 cm and 3.1 cm respectively. The length of the larger arc is 10.6 cm.\rFind (a) angle AOB and\r        (b) the area of the shaded part.\r(Take     = 3.142.)",
+     "Arc3", 22, "Angle AOB", "Shaded area", "°", "", "2", "", kNone,
+     {"x", 58, 74}, {"8.4 cm", 86, 80}, {"10.6 cm", 48, 13}, "", "72.3", "38.46", true},
+    {"type 10, smallest data: angle worked back", false, 30, 1.1, 1.0, averageType(10),
+     "In the figure, the radii of the arcs are 1.1 cm and 1 cm respectively. The length of the larger arc is 0.6 cm.\rFind (a) angle AOB and\r        (b) the area of the shaded part.\r(Take     = 3.142.)",
+     "Arc3", 22, "Angle AOB", "Shaded area", "°", "", "2", "", kNone,
+     {"x", 58, 74}, {"1.1 cm", 86, 80}, {"0.6 cm", 48, 13}, "", "31.2", ".06", true},
+    {"type 10, largest data: a whole arc", false, 150, 12, 12, averageType(10),
+     "In the figure, the radii of the arcs are 13 cm and 12 cm respectively. The length of the larger arc is 34 cm.\rFind (a) angle AOB and\r        (b) the area of the shaded part.\r(Take     = 3.142.)",
+     "Arc3", 22, "Angle AOB", "Shaded area", "°", "", "2", "", kNone,
+     {"x", 58, 74}, {"13 cm", 86, 80}, {"34 cm", 48, 13}, "", "149.8", "32.69", true},
+    // Easy level: π = 3.14 throughout; the selector is Rnd() * 10.
+    {"easy type 1, t = 72.5, r = 6.4", true, 72.5, 6.4, 3, 0.1,
+     "The arc APB, of radius 6.4 cm. subtends an angle of 72.5° at the centre O. Calculate\r  (a) the length of the arc APB and\r  (b) the area of the minor sector.\r(Take     = 3.14.)",
+     "Arc1", 18, "Length of arc", "Area of sector", "cm", "", "2", "", kNone,
+     {"", 0, 0}, {"6.4", 78, 50}, {"72.5°", 52, 38}, "", "8.09", "25.90", false},
+    {"easy type 2, t = 72.5, r = 6.4", true, 72.5, 6.4, 3, 0.4,
+     "An arc with a radius of 6.4 cm, subtends an angle of 72.5° at its centre, O. Find\r  (a) the length of the arc and\r  (b) the area of the sector.\r(Take     = 3.14.)",
+     "Arc2", 18, "Length of arc", "Area of sector", "cm", "", "2", "", kNone,
+     {"", 0, 0}, {"6.4 cm", 0, 68, 36}, {"72.5°", 50, 68}, "", "8.09", "25.90", false},
+    {"easy type 3, t = 72.5, r = 6.4", true, 72.5, 6.4, 3, 0.7,
+     "The arc APB has a radius of 6.4 cm and subtends an angle of 72.5° at the centre. Calculate\r  (a) the perimeter and\r  (b) the area of the sector.\r(Take     = 3.14.)",
+     "Arc2", 20, "Perimeter", "Area of sector", "cm", "", "2", "", kNone,
+     {"", 0, 0}, {"6.4 cm", 0, 68, 36}, {"72.5°", 50, 68}, "", "20.89", "25.90", false},
+    {"easy type 3, largest data", true, 150, 12, 12, 0.7,
+     "The arc APB has a radius of 13 cm and subtends an angle of 150° at the centre. Calculate\r  (a) the perimeter and\r  (b) the area of the sector.\r(Take     = 3.14.)",
+     "Arc2", 20, "Perimeter", "Area of sector", "cm", "", "2", "", kNone,
+     {"", 0, 0}, {"13 cm", 0, 68, 36}, {"150°", 50, 68}, "", "60.02", "221.11", false},
+    {"easy type 4, t = 72.5, r = 6.4", true, 72.5, 6.4, 3, 0.95,
+     "The arc APB, of radius 6.4 cm, subtends an angle of 72.5° at the centre O. Calculate\r  (a) the length of the arc AQB and\r  (b) the area of the major sector.\r(Take     = 3.14.)",
+     "Arc1", 18, "Length of arc", "Area of sector", "cm", "", "2", "", kNone,
+     {"", 0, 0}, {"6.4", 78, 50}, {"72.5°", 52, 38}, "", "32.10", "102.71", false},
+    {"easy type 4, largest data", true, 150, 12, 12, 0.95,
+     "The arc APB, of radius 13 cm, subtends an angle of 150° at the centre O. Calculate\r  (a) the length of the arc AQB and\r  (b) the area of the major sector.\r(Take     = 3.14.)",
+     "Arc1", 18, "Length of arc", "Area of sector", "cm", "", "2", "", kNone,
+     {"", 0, 0}, {"13", 78, 50}, {"150°", 52, 38}, "", "47.62", "309.55", false},
+};
+
+// Measures as the question area does: Times 12, wrapped at its width.
+struct QuestionMeasure {
+    DrawingContext ctx{193, 98};
+    QuestionMeasure() {
+        ctx.TextFont = QStringLiteral("Times");
+        ctx.TextSize = 12;
+    }
+    int width(const QString& t) const { return numbers::Trunc(ctx.StringWidth(t)); }
+    int height(const QString& t) const { return ctx.StringHeight(t, 193); }
+};
+
+// Figure labels are measured in Times 10, upright.
+int rightAlignedAt(const QString& label, int edge) {
+    DrawingContext ctx(120, 98);
+    ctx.TextFont = QStringLiteral("Times");
+    ctx.TextSize = 10;
+    return numbers::Trunc(edge - ctx.StringWidth(label));
+}
+
+// The question through the "(Take " of its last line, where the π glyph goes.
+QString throughTake(const QString& q) {
+    const int at = q.lastIndexOf(QStringLiteral("(Take "));
+    return at < 0 ? QString() : q.left(at + 6);
+}
+
+QRect inkBounds(const QImage& ink) {
+    QRect box;
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x)
+            if (qAlpha(ink.pixel(x, y)) != 0) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
+
+class TestSumsArcs : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SumAreas> areas;
+
+    // The next sum of the practice with the given draws after the topic draw.
+    void nextSum(bool easy, std::vector<double> draws) {
+        draws.insert(draws.begin(), 0.5);  // the topic draw, made even with one topic ticked
+        scriptDraws(std::move(draws));
+        session::makeSum({6}, easy, areas->canvases);
+    }
+
+    // A new practice in a window that has just opened: the rounding note hidden.
+    void freshPractice() {
+        Module1::moduleStart();
+        sums::angleNoteShown = false;
+        areas = std::make_unique<SumAreas>();
+    }
+
+    void checkLabel(const char* which, const QString& text, int x, int y, const Label& want) {
+        QCOMPARE(text, QString::fromUtf8(want.text));
+        if (QString::fromUtf8(want.text).isEmpty()) return;
+        const int wantX = want.rightEdge ? rightAlignedAt(text, want.rightEdge) : want.x;
+        QVERIFY2(x == wantX, qPrintable(QStringLiteral("%1 x %2, expected %3").arg(which).arg(x).arg(wantX)));
+        QVERIFY2(y == want.y, qPrintable(QStringLiteral("%1 y %2, expected %3").arg(which).arg(y).arg(want.y)));
+    }
+
+private slots:
+    void initTestCase() {
+        fonts::registerMapping();
+        useScratchResources();
+    }
+
+    void questionTypes_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kCases)); ++i) QTest::newRow(kCases[i].name) << i;
+    }
+
+    void questionTypes() {
+        QFETCH(int, row);
+        const ArcCase& c = kCases[row];
+        freshPractice();
+        nextSum(c.easy, {angleDraw(c.t), radiusDraw(c.first), radiusDraw(c.second), c.selector});
+        using namespace Module1;
+        QCOMPARE(N, 1);
+        QCOMPARE(Flag, 0);
+        QCOMPARE(Q[N], QString::fromUtf8(c.question));
+        QCOMPARE(pictureName(Fig[N]), QString::fromUtf8(c.figure));
+        QCOMPARE(w, c.help);
+        QCOMPARE(Ans1s[N], QString::fromUtf8(c.caption1));
+        QCOMPARE(Ans2s[N], QString::fromUtf8(c.caption2));
+        QCOMPARE(Unit1[N], QString::fromUtf8(c.unit1));
+        QCOMPARE(Unit2[N], QStringLiteral("cm"));
+        QCOMPARE(Pow1a[N], QString::fromUtf8(c.power1));
+        QCOMPARE(Pow2a[N], QString::fromUtf8(c.power2));
+        QCOMPARE(Pow1[N], QString::fromUtf8(c.pow1));
+        QCOMPARE(PowXstr[N], c.powXstr ? QString::fromUtf8(c.powXstr) : QString());
+        QCOMPARE(PowYstr[N], PowXstr[N]);  // the unit stands on the first line
+        checkLabel("length", length[N], xldisplay[N], yldisplay[N], c.length);
+        checkLabel("breadth", breadth[N], xbdisplay[N], ybdisplay[N], c.breadth);
+        checkLabel("heigh", heigh[N], xhDisplay[N], yhDisplay[N], c.heigh);
+        QCOMPARE(ExtraStr[N], QString::fromUtf8(c.extra));
+        QCOMPARE(Ans1[N], QString::fromUtf8(c.answer1));
+        QCOMPARE(Ans2[N], QString::fromUtf8(c.answer2));
+        QCOMPARE(sums::angleNoteShown, c.note);
+
+        // The π glyph: anchors, measured places, and the glyph drawn on the pi gap.
+        QCOMPARE(Pi[N], QStringLiteral("π"));
+        QCOMPARE(PiXstr[N], QStringLiteral("(Take "));
+        const bool states3142 = Q[N].endsWith(QStringLiteral("(Take     = 3.142.)"));
+        QCOMPARE(PiYstr[N], Q[N].chopped(states3142 ? 13 : 12));
+        QCOMPARE(PiYstr[N], throughTake(Q[N]));
+        const QuestionMeasure m;
+        QCOMPARE(PiX[N], m.width(QStringLiteral("(Take ")));
+        QCOMPARE(PiY[N], m.height(PiYstr[N]));
+        QCOMPARE(PiY[N], m.height(Q[N]));  // the glyph's line is the question's last
+        QCOMPARE(PowX[N], m.width(PowXstr[N]));
+        QCOMPARE(PowY[N], m.height(PowYstr[N]));
+        const QRect ink = inkBounds(areas->canvas2.ink());
+        QVERIFY(!ink.isEmpty());
+        // The glyph's own bearing may reach a pixel or two left of its origin.
+        QVERIFY2(ink.left() >= PiX[N] - 2 && ink.right() < PiX[N] + 10 && ink.bottom() <= PiY[N] + 3 + 1 &&
+                     ink.top() >= PiY[N] + 3 - 10,
+                 qPrintable(QStringLiteral("glyph ink at (%1,%2)-(%3,%4), PiX %5, PiY %6")
+                                .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
+                                .arg(PiX[N]).arg(PiY[N])));
+    }
+
+    // A right-aligned label ends at the same x whatever its width.
+    void rightAlignedLabelsEndTogether() {
+        freshPractice();
+        nextSum(false, {angleDraw(60), radiusDraw(11.5), radiusDraw(11.5), averageType(5)});  // a tie: 12.5
+        const int wide = Module1::xbdisplay[1];
+        QCOMPARE(Module1::breadth[1], QStringLiteral("12.5 cm"));
+        nextSum(false, {angleDraw(60), radiusDraw(9), radiusDraw(3), averageType(5)});
+        QCOMPARE(Module1::breadth[2], QStringLiteral("9 cm"));
+        QVERIFY(wide < Module1::xbdisplay[2]);
+        QCOMPARE(rightAlignedAt(QStringLiteral("12.5 cm"), 36), wide);
+    }
+
+    // Strict tests on the raw selector value.
+    void selectorBounds_data() {
+        QTest::addColumn<bool>("easy");
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<double>("bound");  // the selector value the draw makes exactly, or -1
+        QTest::addColumn<int>("help");
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("1 picks type 2") << false << 0.1 << 1.0 << 18 << "The arc APB, of radius 5 cm, subtends";
+        QTest::newRow("9.99 picks type 10") << false << 0.999 << -1.0 << 22 << "In the figure, the radii";
+        QTest::newRow("easy: just under 3 picks type 1") << true << 0.2999 << -1.0 << 18 << "The arc APB, of radius 5 cm. subtends";
+        QTest::newRow("easy: 3 picks type 2") << true << 0.3 << 3.0 << 18 << "An arc with";
+        QTest::newRow("easy: 6 picks type 3") << true << 0.6 << 6.0 << 20 << "The arc APB has a radius";
+        QTest::newRow("easy: 9 picks type 4") << true << 0.9 << 9.0 << 18 << "The arc APB, of radius 5 cm, subtends";
+    }
+
+    void selectorBounds() {
+        QFETCH(bool, easy);
+        QFETCH(double, draw);
+        QFETCH(double, bound);
+        QFETCH(int, help);
+        QFETCH(QString, opening);
+        freshPractice();
+        nextSum(easy, {angleDraw(60), radiusDraw(5), radiusDraw(3), draw});
+        // The row shows a strict test only if the selector value is the bound itself.
+        if (bound >= 0) QVERIFY2(Module1::a == bound, qPrintable(QString::number(Module1::a, 'g', 17)));
+        QVERIFY2(Module1::Q[1].startsWith(opening), qPrintable(Module1::Q[1]));
+        QCOMPARE(Module1::w, help);
+    }
+
+    // An angle question thrown away as a repeat takes its degree unit and its rounding note
+    // with it: the kept type-1 sum is in cm, with a two-decimal first answer and no note.
+    void repeatedAngleQuestionIsUndone() {
+        freshPractice();
+        nextSum(false, {angleDraw(84), radiusDraw(7.5), radiusDraw(3), averageType(7)});
+        QCOMPARE(Module1::Unit1[1], QStringLiteral("°"));
+        QVERIFY(sums::angleNoteShown);
+        sums::angleNoteShown = false;  // the marking hides the note
+        Module1::Q[1] = Module1::Q[1].toLower();  // equal to sum 2's first attempt, case aside
+        nextSum(false, {angleDraw(84), radiusDraw(7.5), radiusDraw(3), averageType(7),
+                        angleDraw(90), radiusDraw(7), radiusDraw(3), averageType(1)});
+        using namespace Module1;
+        QCOMPARE(N, 2);
+        QCOMPARE(Flag, 0);
+        QVERIFY(Q[2].startsWith(QStringLiteral("The arc APB, of radius 7 cm, subtends an angle of 90°")));
+        QCOMPARE(Unit1[2], QStringLiteral("cm"));
+        QCOMPARE(Ans1[2], QStringLiteral("10.99"));
+        QCOMPARE(Ans2[2], QStringLiteral("38.47"));
+        QVERIFY(!sums::angleNoteShown);
+        // Left behind by the thrown attempt; type 1 leaves the length label's place alone.
+        QCOMPARE(length[2], QString());
+        QCOMPARE(xldisplay[2], 58);
+    }
+
+    // A repeat redraw that lands on an angle type again shows the note again.
+    void repeatRedrawToAnotherAngleType() {
+        freshPractice();
+        nextSum(false, {angleDraw(84), radiusDraw(7.5), radiusDraw(3), averageType(7)});
+        sums::angleNoteShown = false;
+        nextSum(false, {angleDraw(84), radiusDraw(7.5), radiusDraw(3), averageType(7),
+                        angleDraw(72.5), radiusDraw(3.1), radiusDraw(8.4), averageType(10)});
+        QCOMPARE(Module1::Unit1[2], QStringLiteral("°"));
+        QCOMPARE(Module1::Ans1[2], QStringLiteral("72.3"));
+        QVERIFY(sums::angleNoteShown);
+    }
+
+    // The Easy generator hides the note on a repeat too, and never changes the unit.
+    void easyRepeatHidesTheNote() {
+        freshPractice();
+        nextSum(true, {angleDraw(60), radiusDraw(5), radiusDraw(3), 0.1});
+        // An angle sum of another level waits unmarked; a repeat hides its note.
+        sums::angleNoteShown = true;
+        nextSum(true, {angleDraw(60), radiusDraw(5), radiusDraw(3), 0.1,
+                       angleDraw(61), radiusDraw(5), radiusDraw(3), 0.1});
+        QVERIFY(Module1::Q[2].contains(QStringLiteral("angle of 61°")));
+        QVERIFY(!sums::angleNoteShown);
+        QCOMPARE(Module1::Unit1[2], QStringLiteral("cm"));
+    }
+
+    // A type that is no angle type leaves the note as it found it when its question is new.
+    void otherTypesLeaveTheNoteAlone() {
+        freshPractice();
+        sums::angleNoteShown = true;
+        nextSum(false, {angleDraw(60), radiusDraw(5), radiusDraw(3), averageType(5)});
+        QVERIFY(sums::angleNoteShown);
+        sums::angleNoteShown = false;
+        nextSum(false, {angleDraw(61), radiusDraw(5), radiusDraw(3), averageType(9)});
+        QVERIFY(!sums::angleNoteShown);
+    }
+
+    // Every expected answer, worked again from the numbers the question states with the π it
+    // states, over thousands of sums of both levels.
+    void answersFollowFromTheQuestion_data() {
+        QTest::addColumn<bool>("easy");
+        QTest::newRow("Average") << false;
+        QTest::newRow("Easy") << true;
+    }
+
+    void answersFollowFromTheQuestion() {
+        QFETCH(bool, easy);
+        const QString number = QStringLiteral("(\\d+(?:\\.\\d+)?)");
+        // A pattern is literal text in which "#" stands for a number.
+        auto rx = [&](const QString& pattern) {
+            QStringList parts = pattern.split(QLatin1Char('#'));
+            for (QString& part : parts) part = QRegularExpression::escape(part);
+            return QRegularExpression(QStringLiteral("^") + parts.join(number));
+        };
+        auto R1 = [](double x) { return numbers::RoundTo(x, 1); };
+        auto R2 = [](double x) { return numbers::RoundTo(x, 2); };
+        using Numbers = std::vector<double>;
+        struct Kind {
+            QRegularExpression pattern;
+            const char* figure;
+            int help;
+            double averagePi;  // the π an Average question of this kind states; 0 for Easy only
+            bool easyToo;      // the Easy level asks it too (with π = 3.14)
+            bool angle;        // the first answer is an angle
+            std::function<std::pair<double, double>(const Numbers&, double)> answers;
+        };
+        const std::vector<Kind> kinds = {
+            {rx("The arc APB, of radius # cm, subtends an angle of #° at the centre O. Calculate\r"
+                "  (a) the length of the arc APB and"),
+             "Arc1", 18, 3.14, false, false,
+             [](const Numbers& v, double pi) {
+                 const double r = v[0], t = v[1];
+                 return std::pair{t / 360 * 2 * pi * r, t / 360 * pi * r * r};
+             }},
+            {rx("The arc APB, of radius # cm. subtends an angle of #° at the centre O. Calculate\r"
+                "  (a) the length of the arc APB and"),
+             "Arc1", 18, 0, true, false,
+             [](const Numbers& v, double pi) {
+                 const double r = v[0], t = v[1];
+                 return std::pair{t / 360 * 2 * pi * r, t / 360 * pi * r * r};
+             }},
+            {rx("The arc APB, of radius # cm, subtends an angle of #° at the centre O. Calculate\r"
+                "  (a) the length of the arc AQB and"),
+             "Arc1", 18, 3.14, true, false,
+             [](const Numbers& v, double pi) {
+                 const double r = v[0], t = v[1];
+                 return std::pair{(360 - t) / 360 * 2 * pi * r, (360 - t) / 360 * pi * r * r};
+             }},
+            {rx("The arc APB is # cm long and subtends an angle of #° at the centre O. Calculate\r"
+                "  (a) the radius of the arc and"),
+             "Arc1", 19, 3.14, false, false,
+             [R2](const Numbers& v, double pi) {
+                 const double L = v[0], t = v[1];
+                 const double R = R2(L * 360 / t / 2 / pi);
+                 return std::pair{R, t / 360 * pi * R * R};
+             }},
+            {rx("The arc AQB is # cm long. The arc APB subtends an angle of #° at the centre O."),
+             "Arc1", 19, 3.14, false, false,
+             [R2](const Numbers& v, double pi) {
+                 const double M = v[0], t = v[1];
+                 const double R = R2(M * 360 / (360 - t) / 2 / pi);
+                 return std::pair{R, (360 - t) / 360 * pi * R * R};
+             }},
+            {rx("The arc APB has a radius of # cm and subtends an angle of #° at the centre. Calculate"),
+             "Arc2", 20, 3.142, true, false,
+             [](const Numbers& v, double pi) {
+                 const double r = v[0], t = v[1];
+                 return std::pair{t / 360 * 2 * pi * r + 2 * r, t / 360 * pi * r * r};
+             }},
+            {rx("The arc APB is # cm long and subtends an angle of #° at the centre O. Calculate\r"
+                "  (a) its radius and"),
+             "Arc2", 20, 3.14, false, false,
+             [R2](const Numbers& v, double pi) {
+                 const double L = v[0], t = v[1];
+                 const double R = R2(L * 360 / t / 2 / pi);
+                 return std::pair{R, t / 360 * pi * R * R};
+             }},
+            {rx("The arc APB is # cm long. Its radius is # cm. Find"), "Arc2", 21, 3.14, false, true,
+             [R1](const Numbers& v, double pi) {
+                 const double L = v[0], r = v[1];
+                 const double X = R1(L * 360 / r / 2 / pi);
+                 return std::pair{X, X / 360 * pi * r * r};
+             }},
+            {rx("The area of the sector is # cm . Angle AOB is #°. Calculate"), "Arc2", 21, 3.142, false, false,
+             [R2](const Numbers& v, double pi) {
+                 const double A = v[0], t = v[1];
+                 const double R = R2(std::sqrt(A * 360 / t / pi));
+                 return std::pair{R, t / 360 * 2 * pi * R + 2 * R};
+             }},
+            {rx("In the figure, the radii of the arcs are # cm and # cm respectively. The angle at the "
+                "centre is #°. Calculate"),
+             "Arc3", 22, 3.142, false, false,
+             [](const Numbers& v, double pi) {
+                 const double r = v[0], s = v[1], t = v[2];
+                 return std::pair{(t / 360 * 2 * pi * r + t / 360 * 2 * pi * s) + 2 * (r - s),
+                                  t / 360 * pi * r * r - t / 360 * pi * s * s};
+             }},
+            {rx("In the figure, the radii of the arcs are # cm and # cm respectively. The length of the "
+                "larger arc is # cm.\rFind (a) angle AOB and"),
+             "Arc3", 22, 3.142, false, true,
+             [R1](const Numbers& v, double pi) {
+                 const double r = v[0], s = v[1], arc = v[2];
+                 const double t = R1(arc * 360 / r / 2 / pi);
+                 return std::pair{t, t / 360 * pi * r * r - t / 360 * pi * s * s};
+             }},
+            {rx("An arc with a radius of # cm, subtends an angle of #° at its centre, O. Find"), "Arc2", 18, 0,
+             true, false,
+             [](const Numbers& v, double pi) {
+                 const double r = v[0], t = v[1];
+                 return std::pair{t / 360 * 2 * pi * r, t / 360 * pi * r * r};
+             }},
+        };
+        const QRegularExpression takePi(QStringLiteral("\r\\(Take     = (3\\.14|3\\.142)\\.\\)$"));
+
+        freshPractice();
+        seedDraws(easy ? 6061 : 6160);
+        std::map<int, int> seen;
+        const int total = 6000;
+        for (int i = 0; i < total; ++i) {
+            if (Module1::N == Module1::kUpperBound) freshPractice();
+            sums::angleNoteShown = false;  // the marking of the sum before hides the note
+            session::makeSum({6}, easy, areas->canvases);
+            using namespace Module1;
+            const QString& q = Q[N];
+            const auto pi = takePi.match(q);
+            QVERIFY2(pi.hasMatch(), qPrintable(q));
+            const double piValue = pi.captured(1).toDouble();
+            int found = -1;
+            QRegularExpressionMatch m;
+            for (int k = 0; k < int(kinds.size()) && found < 0; ++k) {
+                m = kinds[k].pattern.match(q);
+                if (m.hasMatch()) found = k;
+            }
+            QVERIFY2(found >= 0, qPrintable(q));
+            const Kind& kind = kinds[found];
+            QVERIFY2(easy ? kind.easyToo : kind.averagePi != 0, qPrintable(q));
+            QCOMPARE(piValue, easy ? 3.14 : kind.averagePi);
+            ++seen[found];
+            Numbers values;
+            for (int g = 1; g <= m.lastCapturedIndex(); ++g) values.push_back(m.captured(g).toDouble());
+            const auto [an1, an2] = kind.answers(values, piValue);
+            const QString unit1 = kind.angle ? QStringLiteral("°") : QStringLiteral("cm");
+            const QString want1 = numbers::expectedAnswerText(an1, unit1);
+            const QString want2 = numbers::expectedAnswerText(an2, QStringLiteral("cm"));
+            QVERIFY2(Ans1[N] == want1 && Ans2[N] == want2,
+                     qPrintable(QStringLiteral("%1\nexpected %2 / %3, got %4 / %5").arg(q, want1, want2, Ans1[N], Ans2[N])));
+            QCOMPARE(Unit1[N], unit1);
+            QCOMPARE(Unit2[N], QStringLiteral("cm"));
+            QCOMPARE(sums::angleNoteShown, kind.angle);
+            QCOMPARE(pictureName(Fig[N]), QString::fromUtf8(kind.figure));
+            // The Easy copy of the sector perimeter has its own help; the rest keep theirs.
+            QCOMPARE(w, kind.help);
+            QCOMPARE(PiYstr[N], throughTake(q));
+        }
+        QCOMPARE(int(seen.size()), easy ? 4 : 10);
+    }
+
+    // 200 sums of one practice never repeat a question, case aside, and are made quickly.
+    void twoHundredSumsWithoutRepeats_data() {
+        QTest::addColumn<bool>("easy");
+        QTest::addColumn<unsigned long long>("seed");
+        QTest::newRow("Average") << false << 15ULL;
+        QTest::newRow("Easy") << true << 16ULL;
+    }
+
+    void twoHundredSumsWithoutRepeats() {
+        QFETCH(bool, easy);
+        QFETCH(unsigned long long, seed);
+        freshPractice();
+        seedDraws(seed);
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 200; ++i) session::makeSum({6}, easy, areas->canvases);
+        const qint64 ms = timer.elapsed();
+        QCOMPARE(Module1::N, 200);
+        QSet<QString> questions;
+        for (int i = 1; i <= 200; ++i) questions.insert(Module1::Q[i].toLower());
+        QCOMPARE(questions.size(), 200);
+        QVERIFY2(ms < 1000, qPrintable(QStringLiteral("200 sums took %1 ms").arg(ms)));
+    }
+
+    // The selectors' shares: Easy 3, 3, 3 and 1 in ten; Average one in ten each. Each sum opens a
+    // practice of its own so that no redraw bends the shares.
+    void selectorShares_data() {
+        QTest::addColumn<bool>("easy");
+        QTest::newRow("Average") << false;
+        QTest::newRow("Easy") << true;
+    }
+
+    void selectorShares() {
+        QFETCH(bool, easy);
+        seedDraws(easy ? 505 : 606);
+        std::map<QString, int> byType;
+        const int total = 10000;
+        for (int i = 0; i < total; ++i) {
+            freshPractice();
+            session::makeSum({6}, easy, areas->canvases);
+            // The type from the figure, the help number and the question's wording.
+            const QString& q = Module1::Q[1];
+            QString key = pictureName(Module1::Fig[1]) + "/" + QString::number(Module1::w);
+            if (q.contains(QStringLiteral("AQB"))) key += "/major";
+            if (q.contains(QStringLiteral("Its radius is")) || q.contains(QStringLiteral("larger arc")))
+                key += "/angle";
+            if (q.contains(QStringLiteral("its radius")) || q.contains(QStringLiteral("The area of the sector")))
+                key += "/back";
+            ++byType[key];
+        }
+        auto share = [&](const char* key) { return double(byType[QString::fromUtf8(key)]) / total; };
+        if (easy) {
+            QCOMPARE(int(byType.size()), 4);
+            for (const char* key : {"Arc1/18", "Arc2/18", "Arc2/20"})
+                QVERIFY2(std::abs(share(key) - 0.3) < 0.03, qPrintable(QStringLiteral("%1: %2").arg(key).arg(share(key))));
+            QVERIFY2(std::abs(share("Arc1/18/major") - 0.1) < 0.02, qPrintable(QString::number(share("Arc1/18/major"))));
+        } else {
+            QCOMPARE(int(byType.size()), 10);
+            for (const auto& [key, count] : byType)
+                QVERIFY2(std::abs(double(count) / total - 0.1) < 0.02,
+                         qPrintable(QStringLiteral("%1: %2").arg(key).arg(double(count) / total)));
+        }
+    }
+
+    // The common draw's ranges: t from 30 to 150 and the radii from 1.0 to 12.0, all of one
+    // decimal; the first radius is raised by 1 on a tie; r is the larger, s the smaller.
+    void drawsStayInRange() {
+        seedDraws(77);
+        auto oneDecimal = [](double x) { return std::abs(x * 10 - std::round(x * 10)) < 1e-9; };
+        const QRegularExpression angle(QStringLiteral("(\\d+(?:\\.\\d+)?)°"));
+        for (int i = 0; i < 3000; ++i) {
+            freshPractice();
+            session::makeSum({6}, i % 2 == 0, areas->canvases);
+            const double d = Module1::d, a2 = Module1::a2;
+            QVERIFY(oneDecimal(d) && oneDecimal(a2));
+            QVERIFY(a2 >= 1.0 && a2 <= 12.0);
+            QVERIFY(d >= 1.0 && (d <= 12.0 || d == a2 + 1));
+            QVERIFY(d != a2);
+            QCOMPARE(Module1::ht, std::max(d, a2));
+            QCOMPARE(Module1::bread, std::min(d, a2));
+            const auto m = angle.match(Module1::Q[1]);
+            if (m.hasMatch()) {
+                const double t = m.captured(1).toDouble();
+                QVERIFY2(t >= 30 && t <= 150 && oneDecimal(t), qPrintable(Module1::Q[1]));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestSumsArcs)
+#include "test_sums_arcs.moc"
