@@ -177,6 +177,14 @@ struct TypeModel {
     }
 };
 
+// The models of the types that one level asks.
+inline std::vector<TypeModel> only(const std::vector<TypeModel>& models, const QStringList& names) {
+    std::vector<TypeModel> kept;
+    for (const TypeModel& m : models)
+        if (names.contains(m.name)) kept.push_back(m);
+    return kept;
+}
+
 // The one question type whose text the question of sum N matches (null when none does).
 inline const TypeModel* matchType(const std::vector<TypeModel>& models,
                                   const std::vector<QRegularExpression>& patterns,

@@ -422,7 +422,8 @@ private slots:
     // Every answer worked out again from the question's own numbers, over 4000 sums a level.
     void independentRecomputation() {
         QFETCH(bool, easy);
-        recomputeAll(1, easy, models(easy), 20);
+        const std::vector<TypeModel> all = models(easy);
+        recomputeAll(1, easy, easy ? only(all, {"type 1", "type 4", "type 11"}) : all, 20);
     }
 
     void selectorShares_data() {
