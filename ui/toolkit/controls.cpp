@@ -130,13 +130,20 @@ void TextLabel::setWraps(bool on) {
     update();
 }
 
+int TextLabel::firstBaseline() const {
+    // A line is one pixel size high, 0.77 of it above the baseline and the rest below, as the
+    // classic Helvetica divides its em; the text starts 2 px below the label's top edge, as the
+    // layouts expect (a label beside a check box of the same top lines up with it). The URW
+    // faces' own ascent, with room for accents, would push text off the bottom of the boxes.
+    return 2 + static_cast<int>(std::lround(fonts::lineHeight(style_.font()) * 0.77));
+}
+
 void TextLabel::takeMouse() { setAttribute(Qt::WA_TransparentForMouseEvents, false); }
 
 std::vector<TextLabel::ShownLine> TextLabel::shownLines() const {
     TextStyle plain = style_;
     plain.underline = false;
     const QFont f = plain.font();
-    const QFontMetricsF fm(f);
     const int lh = fonts::lineHeight(f);
     const double wrapWidth = wraps_ ? width() : 0;
 
@@ -162,7 +169,7 @@ std::vector<TextLabel::ShownLine> TextLabel::shownLines() const {
             case Align::Centre: l.x = std::floor((width() - l.width) / 2.0); break;
             case Align::Right: l.x = std::floor(width() - l.width); break;
             }
-            l.baseline = std::round(fm.ascent()) + static_cast<double>(out.size()) * lh;
+            l.baseline = firstBaseline() + static_cast<double>(out.size()) * lh;
             out.push_back(l);
         }
     }

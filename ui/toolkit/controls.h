@@ -84,7 +84,7 @@ QString shownText(const QString& stored);
 // Text label: plain text on no background of its own and with no margins. Carriage return
 // breaks a line; a wrapping label also breaks at blanks within its width; runs of blanks
 // are kept; a tab shows one blank wide; lines lie one pixel size apart, the first baseline
-// one ascent below the top. The underline runs under padded blanks too. Events: MouseEnter,
+// firstBaseline() below the top (2 px + 0.77 of the size). The underline runs under padded blanks too. Events: MouseEnter,
 // MouseExit, MouseDown, MouseUp; a label without mouse handlers lets the mouse through to
 // whatever lies beneath it (takeMouse()).
 class TextLabel : public QWidget, public Control {
@@ -122,6 +122,7 @@ public:
         double width;     // width counted for alignment and underline
     };
     std::vector<ShownLine> shownLines() const;
+    int firstBaseline() const;
 
     // Lets the label receive the mouse (the builder calls it when a mouse event is bound).
     void takeMouse();

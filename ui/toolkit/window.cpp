@@ -49,9 +49,10 @@ Window* findByClassName(const QString& className) {
 } // namespace registry
 
 void showWindow(Window& w) {
+    const bool wasShown = w.isVisible();
     w.placeCentred();
     w.show();
-    w.raise();
+    if (wasShown) w.raise();  // showing an open window brings it to the front
     w.activateWindow();
 }
 
