@@ -127,6 +127,19 @@ std::vector<Row> buildRows() {
                         .breadth = {"3", 97, 90},
                         .powXstr = "96 cm", .powYstr = l1 + CR + "96 cm",
                         .piXstr = "is 36 cm", .piYstr = l1 + CR + "96 cm . The area of its square base" + CR + "is 36 cm"});
+        // 15 x 15 x 8.8 / 3 is 660 on paper, a hair above it in doubles: the volume stays 660.
+        rows.push_back({.name = "type 2, whole volume above by a hair in doubles (leng 15, ht 8.8)",
+                        .draws = sumDraws(15, 2, 8.8, 1.5),
+                        .q = lines({l1, "660 cm . The area of its square base",
+                                    "is 225 cm . Given that VM = 11.56 cm, find", "   (i) its height and",
+                                    "  (ii) its total surface area."}),
+                        .fig = "Pyramid1", .w = 31, .pi = "2",
+                        .ans1s = "Height", .ans2s = "Surface area", .unit1 = "cm", .pow1 = "3", .pow1a = "",
+                        .pow2a = "2", .ans1 = "8.80", .ans2 = "571.80",
+                        .length = {"Volume = 660 cm", rightAt("Volume = 660 cm", 97), 92},
+                        .breadth = {"3", 97, 90},
+                        .powXstr = "660 cm", .powYstr = l1 + CR + "660 cm",
+                        .piXstr = "is 225 cm", .piYstr = l1 + CR + "660 cm . The area of its square base" + CR + "is 225 cm"});
         // A base area that is not a whole number prints as computed, without noise.
         rows.push_back({.name = "type 2, base area of a one-decimal side (leng 3.3, ht 4)",
                         .draws = sumDraws(3.3, 2, 4, 1.5),
