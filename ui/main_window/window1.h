@@ -6,6 +6,7 @@
 #include "ui/toolkit/window.h"
 
 #include <QStringList>
+#include <array>
 #include <functional>
 
 class Window1 : public toolkit::Window {
@@ -69,4 +70,19 @@ public:
     void PrintButton_MouseExit();
     void PushButton1_Action();
     void HelpButton_Action();
+
+private:
+    toolkit::TextLabel& label(const char* name) const;
+    toolkit::PushButton& button(const char* name) const;
+    toolkit::TextField& field(const char* name) const;
+    toolkit::CheckBox& topicBox(int topic) const;  // members 1..6 of CheckBox1, 7..10 of CheckBox2
+    std::array<bool, 11> tickedTopics() const;
+    bool startCondition() const;
+    void groupBoxAction(const char* groupName, int first, int last);
+    void topicBoxAction(const char* groupName, int first, int last);
+    void firstDrawing();
+
+    // The ticks of the topic boxes as their handlers last saw them: a set's handler finds the
+    // member that changed by comparing.
+    std::array<bool, 11> seenTicks_{};
 };

@@ -1,0 +1,378 @@
+// The practice through the real main window: the pupil panel, making, drawing and marking
+// sums, awards, the clock, Continue, Change Topics and the help button.
+#include "session/fonts.h"
+#include "session/module1.h"
+#include "session/seams.h"
+#include "sums/frame.h"
+#include "support/test_support.h"
+#include "ui/main_window/window1.h"
+#include "ui/toolkit/window.h"
+
+#include <QSet>
+#include <QtTest>
+
+using namespace toolkit;
+
+namespace {
+const QColor kOpeningGreen(47, 139, 32);
+const QColor kPrompt(207, 69, 107);
+const QColor kWelcomeAgain(46, 140, 33);
+const QColor kFeedback(0, 155, 0);
+} // namespace
+
+class PracticeTest : public QObject {
+    Q_OBJECT
+    Window1* w_ = nullptr;
+    long long ticks_ = 60 * 1000;
+    int beeps_ = 0;
+
+    TextLabel& label(const char* n) { return w_->get<TextLabel>(QString::fromLatin1(n)); }
+    PushButton& button(const char* n) { return w_->get<PushButton>(QString::fromLatin1(n)); }
+    TextField& field(const char* n) { return w_->get<TextField>(QString::fromLatin1(n)); }
+    CheckBox& topic(int k) { return w_->get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k); }
+    CheckBox& group(const char* n) { return w_->get<CheckBox>(QString::fromLatin1(n)); }
+    QString status() { return label("RorWStaticText").text(); }
+    QColor statusColour() { return label("RorWStaticText").textColor(); }
+
+    void typeName(const QString& name) { QTest::keyClicks(&field("NameField"), name); }
+    void click(CheckBox& box) { QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, 5)); }
+    void answer(const QString& a1, const QString& a2) {
+        field("Answer1").setFocus();
+        QTest::keyClicks(&field("Answer1"), a1);
+        QTest::keyClicks(&field("Answer2"), a2);
+        button("OKButton").Push();
+    }
+    void answerRight() { answer(Module1::Ans1[Module1::N], Module1::Ans2[Module1::N]); }
+    // A typed answer that can never match: one more than expected, kept plain.
+    QString wrong(const QString& expected) { return expected == QStringLiteral("1") ? QStringLiteral("2") : QStringLiteral("1"); }
+    void answerWrong() { answer(wrong(Module1::Ans1[Module1::N]), wrong(Module1::Ans2[Module1::N])); }
+    void startWith(std::initializer_list<int> topics, const QString& name = QStringLiteral("Ann")) {
+        typeName(name);
+        for (int k : topics) click(topic(k));
+        QVERIFY(button("StartButton").isEnabled());
+        button("StartButton").Push();
+    }
+
+private slots:
+    void initTestCase() {
+        fonts::registerMapping();
+        testing_support::useScratchResources();
+        seams::setTickSource([this] { return ticks_; });
+        seams::setBeepHook([this] { ++beeps_; });
+        Window1::setFontListForTesting([] { return QStringList{QStringLiteral("Nimbus Sans")}; });
+    }
+
+    void init() {
+        Module1::moduleStart();
+        testing_support::seedDraws(99);
+        beeps_ = 0;
+        w_ = &toolkit::show<Window1>();
+        QVERIFY(QTest::qWaitForWindowExposed(w_));
+    }
+
+    void cleanup() {
+        if (w_) w_->Close();
+        w_ = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void openingPrompt() {
+        QCOMPARE(status(), QStringLiteral("To begin, enter your name or click a button for more info."));
+        QCOMPARE(statusColour(), kOpeningGreen);
+        QCOMPARE(button("HelpButton").caption(), QStringLiteral("Teach Me"));
+        QVERIFY(!button("StartButton").isEnabled());
+        QVERIFY(!field("DateField").text().isEmpty());
+        QCOMPARE(w_->get<DropDownList>(QStringLiteral("PopupMenu1")).ListIndex(), 0);
+    }
+
+    void nameKeepsLettersAndSpacesOnly() {
+        typeName(QStringLiteral("An1n'e- M.2ay"));
+        QCOMPARE(field("NameField").text(), QStringLiteral("Anne May"));
+    }
+
+    void leadingSpaceEmptiesTheName() {
+        typeName(QStringLiteral(" "));
+        QCOMPARE(field("NameField").text(), QString());
+        QCOMPARE(status(), QStringLiteral("To begin, enter your name or click a button for more info."));
+        QCOMPARE(statusColour(), kWelcomeAgain);
+        typeName(QStringLiteral("Bo"));
+        QTest::keyClick(&field("NameField"), Qt::Key_Left);
+        QTest::keyClick(&field("NameField"), Qt::Key_Left);
+        QTest::keyClick(&field("NameField"), Qt::Key_Space);
+        QCOMPARE(field("NameField").text(), QString());
+    }
+
+    void namePromptsFollowTheTopics() {
+        typeName(QStringLiteral("Ann"));
+        QCOMPARE(status(), QStringLiteral("To proceed, please select one or more topics then click on a button."));
+        QCOMPARE(statusColour(), kPrompt);
+        click(topic(3));
+        QVERIFY(button("StartButton").isEnabled());
+        QCOMPARE(status(), QStringLiteral("To proceed, please select one or more topics then click on a button."));
+        typeName(QStringLiteral("e"));
+        QCOMPARE(status(), QStringLiteral("Click 'Practise Now' to start."));
+        QCOMPARE(statusColour(), kPrompt);  // the prompt takes no colour of its own
+        field("NameField").setText(QString());
+        QVERIFY(!button("StartButton").isEnabled());
+        QCOMPARE(statusColour(), kWelcomeAgain);
+    }
+
+    void topicFirstThenNameKeepsTheOpeningColour() {
+        click(topic(2));
+        typeName(QStringLiteral("A"));
+        QCOMPARE(status(), QStringLiteral("Click 'Practise Now' to start."));
+        QCOMPARE(statusColour(), kOpeningGreen);
+    }
+
+    void groupRule() {
+        for (int k = 1; k <= 6; ++k) {
+            QVERIFY(!group("CheckBoxA").Value());
+            click(topic(k));
+        }
+        QVERIFY(group("CheckBoxA").Value());
+        click(topic(4));
+        QVERIFY(!group("CheckBoxA").Value());
+        for (int k : {1, 2, 3, 5, 6}) QVERIFY(topic(k).Value());
+        QVERIFY(!topic(4).Value());
+
+        click(topic(8));
+        click(topic(9));
+        click(group("CheckBoxB"));
+        for (int k = 7; k <= 10; ++k) QVERIFY(topic(k).Value());
+        click(group("CheckBoxB"));
+        for (int k = 7; k <= 10; ++k) QVERIFY(!topic(k).Value());
+        QVERIFY(!group("CheckBoxB").Value());
+    }
+
+    void pointerHintOnADisabledStartButton() {
+        TextLabel& heading = label("StaticText13");
+        button("StartButton").events.MouseEnter();
+        QCOMPARE(heading.textColor(), QColor(207, 69, 103));  // no name: nothing changes
+        typeName(QStringLiteral("Ann"));
+        button("StartButton").events.MouseEnter();
+        QCOMPARE(heading.textColor(), QColor(255, 80, 80));
+        button("StartButton").events.MouseExit();
+        QCOMPARE(heading.textColor(), kPrompt);
+    }
+
+    void sumStartLocksThePanel() {
+        startWith({2, 9});
+        QCOMPARE(label("StaticText13").text(), QStringLiteral("THE 2 SELECTED TOPICS"));
+        QCOMPARE(label("StaticText13").textColor(), QColor(Qt::black));
+        QCOMPARE(label("StaticText3").textColor(), QColor(Qt::black));
+        QCOMPARE(label("StaticText2").textColor(), QColor(204, 204, 204));
+        QCOMPARE(label("StaticText12").textColor(), QColor(204, 204, 204));
+        QCOMPARE(label("StaticText15").text(), QStringLiteral("Name"));
+        QCOMPARE(button("HelpButton").caption(), QStringLiteral("Help Me"));
+        QCOMPARE(w_->get<TextLabel>(QStringLiteral("EquationNumber")).text(), QStringLiteral("1"));
+        QCOMPARE(label("TimerText").text(), QStringLiteral("0:00"));
+        QCOMPARE(label("StaticText31").text(), QStringLiteral("Please type in your answers:"));
+        QVERIFY(status().isEmpty());
+        for (const char* f : {"NameField", "ClassField", "DateField"}) QVERIFY(!field(f).isEnabled());
+        QVERIFY(!w_->get<DropDownList>(QStringLiteral("PopupMenu1")).isEnabled());
+        for (int k = 1; k <= 10; ++k) QVERIFY(!topic(k).isEnabled());
+        QVERIFY(!group("CheckBoxA").isEnabled());
+        QVERIFY(field("Answer1").isEnabled() && field("Answer2").isEnabled());
+        QVERIFY(field("Answer1").hasFocus());
+        QVERIFY(!button("OKButton").isHidden());
+        QVERIFY(button("StartButton").isHidden());
+        QVERIFY(Module1::w >= 5);  // a parallelogram or pyramid help number
+        QCOMPARE(label("StaticText21").text(), Module1::Unit1[1]);
+        QCOMPARE(label("Ans1Text").text(), Module1::Ans1s[1]);
+        QCOMPARE(Module1::Level, QStringLiteral("Average"));
+    }
+
+    void oneTopicHeadingAndEasyLevel() {
+        w_->get<DropDownList>(QStringLiteral("PopupMenu1")).setListIndex(1);
+        startWith({1});
+        QCOMPARE(label("StaticText13").text(), QStringLiteral("THE SELECTED TOPIC"));
+        QCOMPARE(Module1::Level, QStringLiteral("Easy"));
+    }
+
+    void answerFieldsTakeDigitsAndPointOnly() {
+        startWith({1});
+        QTest::keyClicks(&field("Answer1"), QStringLiteral("1a2,-+ .5"));
+        QCOMPARE(field("Answer1").text(), QStringLiteral("12.5"));
+    }
+
+    void emptyAnswerIsRefused() {
+        startWith({1});
+        field("Answer1").setFocus();
+        QTest::keyClicks(&field("Answer1"), QStringLiteral("3"));
+        button("OKButton").Push();
+        QCOMPARE(status(), QStringLiteral("Please key in both answers."));
+        QCOMPARE(statusColour(), kPrompt);
+        QVERIFY(field("Answer2").hasFocus());
+        QVERIFY(!button("OKButton").isHidden());
+        field("Answer1").setText(QString());
+        button("OKButton").Push();
+        QVERIFY(field("Answer1").hasFocus());
+        QCOMPARE(Module1::Score, 0);
+    }
+
+    void markingARightSum() {
+        startWith({4});
+        answerRight();
+        QCOMPARE(Module1::RorW, QStringLiteral("correct"));
+        QCOMPARE(label("ScoreText").text(), QStringLiteral("10"));
+        QCOMPARE(label("ScoreText").textColor(), QColor(0, 0, 255));
+        QCOMPARE(statusColour(), kFeedback);
+        QVERIFY(status().contains(QLatin1Char('!')) || status().contains(QLatin1Char('.')));
+        QVERIFY(label("StaticText26").isHidden());
+        QVERIFY(label("StaticText27").text().isEmpty());
+        QCOMPARE(label("StaticText38").text(), QStringLiteral("√"));
+        QCOMPARE(label("StaticText39").text(), QStringLiteral("√"));
+        QCOMPARE(label("StaticText31").text(), QStringLiteral("Your answers:"));
+        QVERIFY(label("StaticText32").isHidden());
+        QVERIFY(button("OKButton").isHidden());
+        QVERIFY(!field("Answer1").isEnabled());
+        QVERIFY(!button("ContinueButton").isHidden() && button("ContinueButton").isEnabled());
+        QVERIFY(button("PrintButton").isEnabled() && !button("PrintButton").isHidden());
+        QVERIFY(button("PushButton1").isEnabled());
+        QVERIFY(!button("QuitButton").isHidden());
+    }
+
+    void markingWrongAndPartlyRightSums() {
+        startWith({1});
+        answerWrong();
+        QCOMPARE(Module1::RorW, QStringLiteral("wrong"));
+        QCOMPARE(label("ScoreText").text(), QStringLiteral("0"));
+        QCOMPARE(label("ScoreText").textColor(), QColor(255, 0, 0));
+        QVERIFY(!label("StaticText26").isHidden());
+        QCOMPARE(label("StaticText27").text(), Module1::Ans1[1]);
+        QCOMPARE(label("StaticText22").text(), Module1::Ans2[1]);
+        QCOMPARE(label("StaticText20").text(), Module1::Unit1[1]);
+        QCOMPARE(label("StaticText23").text(), Module1::Pow1a[1]);
+        QCOMPARE(label("StaticText38").text(), QStringLiteral("X"));
+
+        button("ContinueButton").Push();
+        QVERIFY(label("StaticText26").isHidden());
+        QVERIFY(label("StaticText27").text().isEmpty());
+        QVERIFY(label("StaticText38").text().isEmpty());
+        answer(wrong(Module1::Ans1[2]), Module1::Ans2[2]);
+        QCOMPARE(status(), QStringLiteral("The %1 is correct, but the %2 is wrong.").arg(Module1::Ans2s[2], Module1::Ans1s[2]));
+        button("ContinueButton").Push();
+        answer(Module1::Ans1[3], wrong(Module1::Ans2[3]));
+        QCOMPARE(status(), QStringLiteral("You've only got the %1 correct.").arg(Module1::Ans1s[3]));
+        QCOMPARE(Module1::SBoard, 10);
+        QCOMPARE(label("ScoreText").textColor(), QColor(255, 0, 0));  // 33.3 of 100
+    }
+
+    void awardsAndBombsReachTheSlots() {
+        startWith({1, 2, 4});
+        for (int i = 0; i < 8; ++i) {
+            answerRight();
+            button("ContinueButton").Push();
+        }
+        QCOMPARE(testing_support::pictureName(w_->get<PictureBox>(QStringLiteral("ImageWell1"), 1).picture()), QStringLiteral("star"));
+        for (int i = 0; i < 8; ++i) {
+            answerWrong();
+            button("ContinueButton").Push();
+        }
+        QCOMPARE(testing_support::pictureName(w_->get<PictureBox>(QStringLiteral("ImageWell1"), 1).picture()), QStringLiteral("Bomb"));
+    }
+
+    void clockTicks_data() {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0:59") << 59 << "0:59";
+        QTest::newRow("1:00") << 60 << "1:00";
+        QTest::newRow("1:05") << 65 << "1:05";
+        QTest::newRow("60:00") << 3600 << "60:00";
+    }
+    void clockTicks() {
+        QFETCH(int, seconds);
+        QFETCH(QString, shown);
+        w_->get<Timer>(QStringLiteral("Timer1")).events.Action();
+        QVERIFY(label("TimerText").text().isEmpty());  // no sum yet
+        startWith({1});
+        ticks_ += 60LL * seconds;
+        w_->get<Timer>(QStringLiteral("Timer1")).events.Action();
+        QCOMPARE(label("TimerText").text(), shown);
+        answerRight();
+        QCOMPARE(Module1::TotalSec, double(seconds));
+        ticks_ += 600;
+        w_->get<Timer>(QStringLiteral("Timer1")).events.Action();
+        QCOMPARE(label("TimerText").text(), shown);  // stands still once marked
+    }
+
+    void helpCountsOncePerSum() {
+        startWith({1});
+        QCOMPARE(Module1::HelpUse, 0);
+        button("HelpButton").Push();
+        button("HelpButton").Push();
+        QCOMPARE(Module1::HelpUse, 1);
+        QCOMPARE(Module1::Check, 1);
+        answerRight();
+        QCOMPARE(Module1::SBoard, 8);
+        QCOMPARE(Module1::Indicator[1], QStringLiteral("H"));
+        button("HelpButton").Push();  // after marking: changes no mark
+        button("ContinueButton").Push();
+        QCOMPARE(Module1::HelpUse, 0);
+        answerRight();
+        QCOMPARE(Module1::SBoard, 18);
+        QVERIFY(Module1::Indicator[2].isEmpty());
+    }
+
+    void teachMeBeforeTheFirstSumCountsNothing() {
+        button("HelpButton").Push();
+        QCOMPARE(Module1::Check, 0);
+        QCOMPARE(Module1::HelpUse, 0);
+    }
+
+    void changeTopics() {
+        startWith({1, 2});
+        answerRight();
+        button("PushButton1").Push();
+        QCOMPARE(label("StaticText13").text(), QStringLiteral("SELECT ONE OR MORE TOPICS"));
+        QCOMPARE(label("StaticText13").textColor(), kPrompt);
+        for (int k = 1; k <= 10; ++k) QVERIFY(topic(k).isEnabled());
+        QCOMPARE(label("StaticText5").textColor(), QColor(Qt::black));
+        QVERIFY(!button("PushButton1").isEnabled());
+        QVERIFY(!field("NameField").isEnabled());
+        click(topic(1));
+        click(topic(2));
+        QVERIFY(!button("ContinueButton").isEnabled());
+        click(topic(4));
+        QVERIFY(button("ContinueButton").isEnabled());
+        button("ContinueButton").Push();
+        QCOMPARE(label("StaticText13").text(), QStringLiteral("THE SELECTED TOPIC"));
+        QCOMPARE(Module1::w, Module1::w >= 12 && Module1::w <= 14 ? Module1::w : -1);
+    }
+
+    // A whole practice of the plane topics with four-sided figures, through the widgets.
+    void twoHundredSums() {
+        startWith({1, 2, 4});
+        QSet<QString> questions;
+        for (int n = 1; n <= 200; ++n) {
+            QCOMPARE(Module1::N, n);
+            questions.insert(Module1::Q[n].toLower());
+            if (n % 3 == 0) answerWrong();
+            else answerRight();
+            button("ContinueButton").Push();
+        }
+        QCOMPARE(questions.size(), 200);
+        QCOMPARE(Module1::N, 200);
+        QCOMPARE(beeps_, 1);
+        QCOMPARE(status(), QStringLiteral("Maximum number of sums reached. Please print report."));
+        QCOMPARE(statusColour(), kFeedback);
+        QVERIFY(button("ContinueButton").isHidden());
+        QVERIFY(!button("PushButton1").isEnabled());
+        button("ContinueButton").Push();
+        QCOMPARE(Module1::N, 200);
+    }
+
+    void repaintShowsTheSum() {
+        startWith({5});
+        const QImage question = w_->Canvas2().rendered();
+        int inked = 0;
+        for (int y = 0; y < question.height(); ++y)
+            for (int x = 0; x < question.width(); ++x)
+                if (qGray(question.pixel(x, y)) < 128) ++inked;
+        QVERIFY(inked > 100);  // the question text and the π glyph
+        QCOMPARE(Module1::Pi[1], QStringLiteral("π"));
+    }
+};
+
+QTEST_MAIN(PracticeTest)
+#include "test_practice.moc"
