@@ -172,6 +172,10 @@ QString timeLine(const QString& totalTime) {
     return QStringLiteral("Total time: ") + totalTime + QStringLiteral("Average time per sum: ") + average;
 }
 
+QString scoreStatus() {
+    return QStringLiteral("Your Score: ") + Str(Module1::score1) + QStringLiteral("/100 Marks.");
+}
+
 void drawHeader(DrawingContext& g, const PupilDetails& details, const ReportPage& page, bool withClass) {
     setTimes(g, 12);
     g.Bold = true;

@@ -52,6 +52,11 @@ QString totalTimeText(double totalSec);
 QString resultLine();
 QString timeLine(const QString& totalTime);
 
+// The status line's texts around a printing: the score after either path, and the hint the
+// disabled print button gives once the report has been printed.
+QString scoreStatus();
+inline const QString kPrintFromFileMenu = QStringLiteral("Please print from the File Menu.");
+
 // The two header lines; the class part only where asked for (first page).
 void drawHeader(DrawingContext& g, const PupilDetails& details, const ReportPage& page, bool withClass);
 

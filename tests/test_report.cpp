@@ -598,6 +598,9 @@ void ReportTest::summaryLines() {
     QCOMPARE(textAt(page, 32, B + 136), time);
     QCOMPARE(textAt(page, 32, B + 160), helpmarks > 0 ? kHelpNote : QString());
     QCOMPARE(p.pages[0].contains(QStringLiteral("Help was used")), helpmarks > 0);
+    // The status line after the printing shows the same score.
+    const QString shownScore = result.section(QStringLiteral("Score: "), 1);
+    QCOMPARE(report::scoreStatus(), QStringLiteral("Your Score: ") + shownScore);
 }
 
 void ReportTest::pageBreaks_data() {
