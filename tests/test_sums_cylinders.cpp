@@ -457,6 +457,12 @@ std::vector<std::pair<const char*, Case>> cases() {
         add("t6 1005 cm3: one litre", false, with(sizes(5.6, 10.2), {averageSelector(6)}),
             waterRadius(10.2, 1005, "1 litre", "5.59", text1(((3.142 * r) * r) + ((6.284 * r) * 10.2))));
     }
+    {
+        // A whole number of litres prints without a point.
+        const double r = RoundTo(std::sqrt(((2 * 1000) / 10.2) / 3.142), 2);
+        add("t6 2000 cm3: 2 litres", false, with(sizes(7.9, 10.2), {averageSelector(6)}),
+            waterRadius(10.2, 2000, "2 litres", text1(r), text1(((3.142 * r) * r) + ((6.284 * r) * 10.2))));
+    }
     // Type 7: the depth of the water poured in.
     add("t7 radius 5.5, 1035 cm3: one litre", false, with(sizes(5.5, 10.9), {averageSelector(7)}),
         waterDepth(5.5, 1035, "1 litre", "10.52", "458.64"));
@@ -464,6 +470,12 @@ std::vector<std::pair<const char*, Case>> cases() {
         waterDepth(6, 1131, "1.1 litres", "9.72", text1(((3.142 * 6) * 6) + ((6.284 * 6) * 9.72))));
     add("t7 radius 4, 477 cm3: depth 9.49", false, with(sizes(4, 9.5), {averageSelector(7)}),
         waterDepth(4, 477, "", "9.49", "288.81"));
+    {
+        // 1050 cm3 is half a tenth of a litre more than 1: it rounds up, to 1.1 litres.
+        const double depth = RoundTo((((1.1 * 1000) / 6.2) / 6.2) / 3.142, 2);
+        add("t7 1050 cm3: 1.1 litres", false, with(sizes(6.2, 8.7), {averageSelector(7)}),
+            waterDepth(6.2, 1050, "1.1 litres", text1(depth), text1(((3.142 * 6.2) * 6.2) + ((6.284 * 6.2) * depth))));
+    }
     // Type 8: half a cylinder, its length from the whole-number volume (never 0).
     add("t8 diameter 1, length 1.1: volume 1", false, with(sizes(1, 1.1), {averageSelector(8)}),
         halfFromVolume(1, 1, "2.55", "7.34"));
@@ -537,6 +549,12 @@ std::vector<std::pair<const char*, Case>> cases() {
         with(sizes(4, 6), {10.0 / 11, thicknessDraw(1)}),
         can(1, 6, "301", false, "4", "21.18"));
 
+    {
+        // 1005 cm3 is half a hundredth of a litre above 1: it rounds up, to 1.01 litres.
+        const double r = RoundTo(std::sqrt(1010 / 8.6 / 3.142), 2);
+        add("t11 1005 cm3: 1.01 litres", false, with(sizes(6.1, 8.6), {averageSelector(11), thicknessDraw(3)}),
+            can(3, 8.6, "1.01", true, text1(r), text1(((3.142 * (r + 0.3)) * (r + 0.3)) * (8.6 + 0.3) - 1010)));
+    }
     // Easy: π 3.14; the selector 3 in 10 each for types 1, 2 and 5, 1 in 10 for type 9.
     {
         Expected e = solid(false, 2.5, 7.3, false, kTake314);
