@@ -7,6 +7,11 @@
 #include "support/test_support.h"
 #include "ui/main_window/window1.h"
 #include "ui/toolkit/window.h"
+#include "app/report_printing.h"
+
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <QSet>
 #include <QtTest>
@@ -71,7 +76,8 @@ private slots:
     }
 
     void cleanup() {
-        if (w_) w_->Close();
+        Module1::switch_ = 1;  // quitting confirmed: the window may close
+        if (w_) QVERIFY(w_->Close());
         w_ = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -360,6 +366,74 @@ private slots:
         QVERIFY(!button("PushButton1").isEnabled());
         button("ContinueButton").Push();
         QCOMPARE(Module1::N, 200);
+    }
+
+    // A short practice printed for real to a PDF file and read back.
+    void printingTheReport() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        int dialogs = 0;
+        bool cancel = true;
+        report_printing::setPrintDialogHook([&](const std::optional<QPageLayout>&) -> std::unique_ptr<QPagedPaintDevice> {
+            ++dialogs;
+            if (cancel) return nullptr;
+            auto writer = std::make_unique<QPdfWriter>(pdf);
+            writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36)));
+            return writer;
+        });
+        QTest::keyClicks(&field("ClassField"), QStringLiteral("5B"));
+        startWith({1, 4}, QStringLiteral("Ada Lovelace"));
+        answerRight();
+        button("ContinueButton").Push();
+        button("HelpButton").Push();
+        answer(Module1::Ans1[2], wrong(Module1::Ans2[2]));
+
+        // The pointer over the button changes nothing before a printing.
+        label("RorWStaticText").setText(QStringLiteral("before"));
+        button("PrintButton").events.MouseEnter();
+        QCOMPARE(status(), QStringLiteral("before"));
+
+        button("PrintButton").Push();  // cancelled
+        QCOMPARE(dialogs, 1);
+        QVERIFY(button("PrintButton").isEnabled());
+        QVERIFY(!button("ContinueButton").isHidden());
+        QVERIFY(!button("QuitButton").isHidden());
+        QCOMPARE(Module1::Flag2, 0);
+        QCOMPARE(status(), QStringLiteral("Your Score: 70/100 Marks."));
+
+        cancel = false;
+        button("PrintButton").Push();
+        QCOMPARE(Module1::Flag2, 1);
+        QVERIFY(!button("PrintButton").isEnabled());
+        QVERIFY(button("ContinueButton").isHidden());
+        QVERIFY(!button("PushButton1").isEnabled());
+        QVERIFY(!button("QuitButton").isHidden());
+        button("PrintButton").events.MouseEnter();
+        QCOMPARE(status(), QStringLiteral("Please print from the File Menu."));
+        button("PrintButton").events.MouseExit();
+        QCOMPARE(status(), QStringLiteral("Your Score: 70/100 Marks."));
+
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(20000));
+        const QString first = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(first.contains(QStringLiteral("Name: Ada Lovelace")), qPrintable(first));
+        QVERIFY(first.contains(QStringLiteral("Level: Average")));
+        QVERIFY(first.contains(QStringLiteral("Class: 5B")));
+        QVERIFY(first.contains(QStringLiteral("RESULT: Sums done: 2; Sums correct: 1.5; Score: 70/100 Marks.")));
+        QVERIFY(first.contains(QStringLiteral("('H' at the end of a sum indicates that Help was used successfully for that sum.)")));
+        QVERIFY(first.contains(Module1::Ans1[1]));
+
+        // A second printing, as the File menu makes it: enable, push, disable.
+        QFile::remove(pdf);
+        button("PrintButton").setEnabled(true);
+        button("PrintButton").Push();
+        button("PrintButton").setEnabled(false);
+        QProcess again;
+        again.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(again.waitForFinished(20000));
+        QCOMPARE(QString::fromUtf8(again.readAllStandardOutput()), first);
+        report_printing::setPrintDialogHook({});
     }
 
     void repaintShowsTheSum() {

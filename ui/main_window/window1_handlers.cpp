@@ -10,6 +10,8 @@
 #include "session/seams.h"
 #include "session/sum_start.h"
 #include "tutorial/engine/pages.h"
+#include "app/report_printing.h"
+#include "session/report.h"
 
 #include <QLocale>
 
@@ -420,6 +422,34 @@ void Window1::HelpButton_Action() {
 }
 
 // ---- Printed report ----
-void Window1::PrintButton_Action() {}
-void Window1::PrintButton_MouseEnter() {}
-void Window1::PrintButton_MouseExit() {}
+
+// Prints the report of every sum; a printing closes the practice, a cancel gives it back.
+void Window1::PrintButton_Action() {
+    using namespace Module1;
+    button("ContinueButton").hide();
+    button("QuitButton").hide();
+    button("PrintButton").setEnabled(false);
+    const bool printed = report_printing::printReport(
+        {field("NameField").text(), field("ClassField").text(), field("DateField").text()});
+    if (printed) {
+        button("PushButton1").setEnabled(false);
+        button("ContinueButton").hide();
+        button("QuitButton").show();
+    } else {
+        button("PrintButton").setEnabled(true);
+        button("ContinueButton").setVisible(!(N == MaxNo || Flag2 == 1));
+        button("QuitButton").show();
+    }
+    label("RorWStaticText").setText(report::scoreStatus());
+}
+
+// Once the report has been printed, the disabled button points the pupil to the File menu.
+void Window1::PrintButton_MouseEnter() {
+    if (!button("PrintButton").isEnabled() && Module1::Flag2 == 1)
+        label("RorWStaticText").setText(report::kPrintFromFileMenu);
+}
+
+void Window1::PrintButton_MouseExit() {
+    if (!button("PrintButton").isEnabled() && Module1::Flag2 == 1)
+        label("RorWStaticText").setText(report::scoreStatus());
+}
