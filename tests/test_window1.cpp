@@ -232,7 +232,8 @@ private slots:
     }
     void cleanup() {
         if (auto* w = find<Window1>()) {
-            w->Close();
+            Module1::switch_ = 1;  // quitting confirmed: the window may close
+            QVERIFY(w->Close());
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Window1::setFontListForTesting({});
@@ -451,21 +452,23 @@ private slots:
     void fieldsHoldAtMostTheirLimit_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("limit");
-        QTest::newRow("NameField") << "NameField" << 40;
-        QTest::newRow("ClassField") << "ClassField" << 12;
-        QTest::newRow("DateField") << "DateField" << 11;
-        QTest::newRow("Answer1") << "Answer1" << 8;
-        QTest::newRow("Answer2") << "Answer2" << 8;
+        QTest::addColumn<QChar>("typed");  // a key that the field's own filter lets through
+        QTest::newRow("NameField") << "NameField" << 40 << QChar('a');
+        QTest::newRow("ClassField") << "ClassField" << 12 << QChar('7');
+        QTest::newRow("DateField") << "DateField" << 11 << QChar('7');
+        QTest::newRow("Answer1") << "Answer1" << 8 << QChar('7');
+        QTest::newRow("Answer2") << "Answer2" << 8 << QChar('7');
     }
     void fieldsHoldAtMostTheirLimit() {
         QFETCH(QString, field);
         QFETCH(int, limit);
+        QFETCH(QChar, typed);
         auto& w = show<Window1>();
         auto& f = w.get<TextField>(field);
         f.setEnabled(true);
         f.clear();
-        QTest::keyClicks(&f, QString(limit + 3, QLatin1Char('7')));
-        QCOMPARE(f.text(), QString(limit, QLatin1Char('7')));
+        QTest::keyClicks(&f, QString(limit + 3, typed));
+        QCOMPARE(f.text(), QString(limit, typed));
     }
 
     void answerFieldsTakeNothingBeforeASum() {

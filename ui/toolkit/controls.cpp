@@ -367,7 +367,12 @@ void LineShape::paintEvent(QPaintEvent*) {
 
 // ---- PushButton ----
 
-PushButton::PushButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (events.Action) events.Action();
+    });
+}
 
 void PushButton::setCaption(const QString& caption) {
     caption_ = caption;
