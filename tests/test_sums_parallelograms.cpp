@@ -281,6 +281,27 @@ private slots:
         checkRecord(second.expected);
     }
 
+    // In the Easy ABCD the slanted side BC falls short of CD only for five combinations of
+    // draws, all with DP at most 9.1; every other BC is the rounded hypotenuse as drawn.
+    void easyLengtheningHappensForFiveDraws() {
+        using namespace Module1;
+        SumAreas areas;
+        QStringList lengthened;
+        for (int dp = 90; dp <= 92; ++dp)
+            for (int ap = 25; ap <= 40; ++ap)
+                for (int pb = 10; pb <= 60; ++pb) {
+                    moduleStart();
+                    const Case c{"", true, {0.5, heightDP(dp / 10.0), partAP(ap / 10.0), partPB(pb / 10.0)}, {}};
+                    makeScripted(2, c, areas);
+                    if (QTest::currentTestFailed()) return;
+                    const double DP = dp / 10.0, AP = ap / 10.0;
+                    const double hyp = numbers::RoundTo(std::sqrt(DP * DP + AP * AP), 2);
+                    if (length[1] != numbers::Str(hyp) + " cm")
+                        lengthened << QStringLiteral("%1/%2/%3").arg(dp / 10.0).arg(ap / 10.0).arg(pb / 10.0);
+                }
+        QCOMPARE(lengthened, QStringList({"9/3.8/6", "9/3.9/6", "9/4/5.9", "9/4/6", "9.1/4/6"}));
+    }
+
     void independentRecomputation_data() {
         QTest::addColumn<bool>("easy");
         QTest::newRow("Average") << false;
