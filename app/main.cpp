@@ -1,16 +1,16 @@
+#include "app/app.h"
 #include "session/fonts.h"
 #include "session/module1.h"
 #include "session/seams.h"
-#include "ui/main_window/window1.h"
-#include "ui/toolkit/window.h"
-
-#include <QApplication>
 
 int main(int argc, char* argv[]) {
     Module1::moduleStart();
-    QApplication app(argc, argv);
+    App app(argc, argv);
     fonts::registerMapping();
     seams::setBeepHook([] { QApplication::beep(); });
-    toolkit::show<Window1>();
-    return app.exec();
+    app._MakeDefaultView();
+    const int code = app.exec();
+    // Module end: the menu bar goes with the application object, the practice state with the
+    // program.
+    return code;
 }

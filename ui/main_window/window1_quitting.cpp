@@ -1,8 +1,25 @@
 // The main window's Info button and its ways out: the Quit button and the close request.
 #include "ui/main_window/window1.h"
 
-void Window1::InfoButton_Action() {}
+#include "app/quit_dialogs.h"
+#include "session/module1.h"
+#include "session/seams.h"
+#include "ui/info/info_box.h"
 
-void Window1::QuitButton_Action() {}
+void Window1::InfoButton_Action() { toolkit::show<InfoBox>(); }
 
-bool Window1::Event_CancelClose(bool) { return false; }
+// Once the report is printed there is nothing left to remind the pupil of.
+void Window1::QuitButton_Action() {
+    seams::Beep();
+    if (Module1::Flag2 == 1) app::showQuitDialog<QuitDialogBox2>();
+    else app::showQuitDialog<QuitDialogBox>();
+}
+
+// The close box and a quit of the program both end here: the window stays open until the
+// pupil has confirmed quitting in a quit dialog.
+bool Window1::Event_CancelClose(bool) {
+    if (Module1::switch_ != 0) return false;
+    seams::Beep();
+    app::showQuitDialog<QuitDialogBox2>();
+    return true;
+}
