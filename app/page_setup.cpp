@@ -1,8 +1,9 @@
 #include "app/page_setup.h"
 
+#include "app/report_printing.h"
+
 namespace app {
 
-// The page-setup dialog arrives with the printed report; until then the command does nothing.
-void runPageSetup() {}
+void runPageSetup() { report_printing::pageSetup(); }
 
 } // namespace app
