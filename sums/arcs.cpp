@@ -332,15 +332,6 @@ void regionFromArc(ArcData v) {
     angleNoteShown = true;
 }
 
-// The measuring step of the π topics: the π glyph's place before the raised digit's, then the
-// glyph itself, drawn once here and again by the question area's paint.
-void measureAndDrawPi(SumCanvases& canvases) {
-    setQuestionFont(canvases);
-    measurePi(canvases);
-    measureRaisedDigit(canvases);
-    drawPiGlyph(canvases);
-}
-
 // Attempts until the question is new. A thrown-away attempt takes its rounding note with it,
 // and at the Average level its degree unit too, so the sum shows what the kept type asks.
 template <class Attempt>

@@ -63,15 +63,6 @@ void setAnswers(const QString& caption1, const QString& caption2, const QString&
     Pow2a[N] = power2;
 }
 
-// The measuring step of the π topics: the π glyph's place before the raised digit's, then the
-// glyph itself, drawn once here and again by the question area's paint.
-void measureAndDrawPi(SumCanvases& canvases) {
-    setQuestionFont(canvases);
-    measurePi(canvases);
-    measureRaisedDigit(canvases);
-    drawPiGlyph(canvases);
-}
-
 // ---- Average level (π = 3.142) ----
 
 // Type 1: the radius given; the circumference and the area asked.

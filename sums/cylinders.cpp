@@ -448,10 +448,7 @@ void makeCylinderSum(SumCanvases& cv, double selectorScale, void (*runType)(cons
         a = Rnd() * selectorScale;
         runType(cv);
     });
-    setQuestionFont(cv);
-    measurePi(cv);
-    measureRaisedDigit(cv);
-    drawPiGlyph(cv);
+    measureAndDrawPi(cv);
 }
 
 void Cylinders(SumCanvases& cv) { makeCylinderSum(cv, 11, averageType); }

@@ -61,4 +61,20 @@ void drawPiGlyph(SumCanvases& canvases) {
     canvases.canvas2.DrawString(Pi[N], PiX[N], PiY[N] + 3);
 }
 
+void measureQuestion(SumCanvases& canvases) {
+    setQuestionFont(canvases);
+    measureRaisedDigit(canvases);
+}
+
+void measurePiAndRaisedDigit(SumCanvases& canvases) {
+    setQuestionFont(canvases);
+    measurePi(canvases);
+    measureRaisedDigit(canvases);
+}
+
+void measureAndDrawPi(SumCanvases& canvases) {
+    measurePiAndRaisedDigit(canvases);
+    drawPiGlyph(canvases);
+}
+
 } // namespace sums

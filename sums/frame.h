@@ -67,6 +67,16 @@ void measureRaisedDigit(SumCanvases& canvases);                // PowX(N), PowY(
 void measurePi(SumCanvases& canvases);                         // PiX(N), PiY(N), fraction dropped
 void drawPiGlyph(SumCanvases& canvases);                       // Pi(N) at (PiX, PiY + 3), Times 12
 
+// The measuring steps the topics end with, made of the primitives above.
+// Topics without π: Times 12, then the raised digit's place.
+void measureQuestion(SumCanvases& canvases);
+// Times 12, then the π glyph's place before the raised digit's (a topic without π leaves the
+// π anchors empty).
+void measurePiAndRaisedDigit(SumCanvases& canvases);
+// The π topics: the places as above, then the glyph itself, drawn once here and again by the
+// question area's paint.
+void measureAndDrawPi(SumCanvases& canvases);
+
 // Whether the rounding note of the angle sums ("[Correct to 1 decimal place.]", the main
 // window's StaticText37) shows. The arc generators cannot reach the window: they set this where
 // an angle question shows the note and clear it where a repeated question is thrown away. The

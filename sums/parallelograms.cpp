@@ -245,11 +245,6 @@ void parallelogramWithDP() {
     w = 55;
 }
 
-void measureQuestion(SumCanvases& canvases) {
-    setQuestionFont(canvases);
-    measureRaisedDigit(canvases);
-}
-
 void Parallelograms(SumCanvases& canvases) {
     using namespace Module1;
     repeatUntilNew([&] {

@@ -400,9 +400,7 @@ void makePrismSum(SumCanvases& cv, int (*selector)(double)) {
         commonDraws(10);
         runType(selector(a), cv);
     });
-    setQuestionFont(cv);
-    measurePi(cv);
-    measureRaisedDigit(cv);
+    measurePiAndRaisedDigit(cv);
 }
 
 void Prisms(SumCanvases& cv) { makePrismSum(cv, averageType); }

@@ -441,9 +441,7 @@ void coneFromVolumeAndHeight(const SumCanvases& canvases) {
 // the square pyramid's base area (Times 10, at the measured place itself).
 void closingStep(SumCanvases& canvases) {
     using namespace Module1;
-    setQuestionFont(canvases);
-    measurePi(canvases);
-    measureRaisedDigit(canvases);
+    measurePiAndRaisedDigit(canvases);
     if (numbers::sameText(Pi[N], kPiGlyph)) {
         setQuestionFont(canvases);
         canvases.canvas2.DrawString(Pi[N], PiX[N], PiY[N] + 3);

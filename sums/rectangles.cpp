@@ -335,12 +335,6 @@ void borderFromPerimeter() {
     answers("Border width", "", "Area of border", "2");
 }
 
-// Where the raised digit of the question goes, measured once the question is final.
-void measureQuestion(SumCanvases& canvases) {
-    setQuestionFont(canvases);
-    measureRaisedDigit(canvases);
-}
-
 void Rect_Squares(SumCanvases& canvases) {
     using namespace Module1;
     repeatUntilNew([&] {

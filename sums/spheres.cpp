@@ -383,15 +383,6 @@ void bowlFromDiameter() {
     heigh[N] = QString();
 }
 
-// After the last attempt: the π and superscript places measured on the question area in
-// Times 12, then the π glyph drawn 3 px below its measured place.
-void closingStep(SumCanvases& canvases) {
-    setQuestionFont(canvases);
-    measurePi(canvases);
-    measureRaisedDigit(canvases);
-    drawPiGlyph(canvases);
-}
-
 void Spheres(SumCanvases& canvases) {
     repeatUntilNew([&] {
         drawRadius();
@@ -408,7 +399,7 @@ void Spheres(SumCanvases& canvases) {
         else if (a < 9) bowlFromCapacity(canvases);
         else bowlFromDiameter();
     });
-    closingStep(canvases);
+    measureAndDrawPi(canvases);
 }
 
 // The Easy level keeps the sums that give the size and ask for the volume and the surface
@@ -422,7 +413,7 @@ void Spheres_Ez(SumCanvases& canvases) {
         else if (a < 9) sphereFromSize(false, kEasy);
         else hemisphereFromRadius(kEasy);
     });
-    closingStep(canvases);
+    measureAndDrawPi(canvases);
 }
 
 } // namespace

@@ -274,11 +274,6 @@ void outsideParallelSides(SumCanvases& canvases, const Trapezium& t) {
     w = 14;
 }
 
-void measureQuestion(SumCanvases& canvases) {
-    setQuestionFont(canvases);
-    measureRaisedDigit(canvases);
-}
-
 void Trapeziums(SumCanvases& canvases) {
     using namespace Module1;
     repeatUntilNew([&] {

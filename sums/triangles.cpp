@@ -362,12 +362,6 @@ void type12(SumCanvases& canvases, Attempt& v) {
     placeTri4Sides(canvases, v, false);
 }
 
-// The superscript of the question is placed on the question area in Times 12.
-void measureQuestion(SumCanvases& canvases) {
-    setQuestionFont(canvases);
-    measureRaisedDigit(canvases);
-}
-
 using QuestionType = void (*)(SumCanvases&, Attempt&);
 
 } // namespace
