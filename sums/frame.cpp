@@ -77,4 +77,10 @@ void measureAndDrawPi(SumCanvases& canvases) {
     drawPiGlyph(canvases);
 }
 
+int averageType(double a, int kinds) {
+    for (int k = 1; k < kinds; ++k)
+        if (a < k) return k;
+    return kinds;
+}
+
 } // namespace sums

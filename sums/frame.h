@@ -77,6 +77,10 @@ void measurePiAndRaisedDigit(SumCanvases& canvases);
 // question area's paint.
 void measureAndDrawPi(SumCanvases& canvases);
 
+// The type that an Average selector value `a` (drawn as Rnd * kinds) picks: the first k for
+// which a < k holds, kinds when none of 1 .. kinds - 1 does.
+int averageType(double a, int kinds);
+
 // Whether the rounding note of the angle sums ("[Correct to 1 decimal place.]", the main
 // window's StaticText37) shows. The arc generators cannot reach the window: they set this where
 // an angle question shows the note and clear it where a repeated question is thrown away. The

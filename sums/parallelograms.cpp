@@ -10,13 +10,6 @@ namespace {
 
 using numbers::Round;
 
-// The type of an Average selector value: the first k for which a < k holds.
-int averageType(double a, int kinds) {
-    for (int k = 1; k < kinds; ++k)
-        if (a < k) return k;
-    return kinds;
-}
-
 // A base shorter than the slanted side is lengthened by the rounded shortfall plus one, so
 // that the figure's base always stays the longer side.
 double lengthened(double base, double slant) {

@@ -377,11 +377,7 @@ void runType(int type, const SumCanvases& cv) {
 }
 
 // Average: the tests a < 1, a < 2, ... a < 10; each type one attempt in ten.
-int averageType(double a) {
-    for (int k = 1; k < 10; ++k)
-        if (a < k) return k;
-    return 10;
-}
+int averageSelector(double a) { return averageType(a, 10); }
 
 // Easy: a < 3 the cube, a < 6 the cuboid, a < 9 the triangular prism, else the hexagonal prism.
 int easyType(double a) {
@@ -403,7 +399,7 @@ void makePrismSum(SumCanvases& cv, int (*selector)(double)) {
     measurePiAndRaisedDigit(cv);
 }
 
-void Prisms(SumCanvases& cv) { makePrismSum(cv, averageType); }
+void Prisms(SumCanvases& cv) { makePrismSum(cv, averageSelector); }
 void Prisms_Ez(SumCanvases& cv) { makePrismSum(cv, easyType); }
 
 } // namespace

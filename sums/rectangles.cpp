@@ -8,13 +8,6 @@ namespace {
 
 using numbers::Round;
 
-// The type of an Average selector value: the first k for which a < k holds.
-int averageType(double a, int kinds) {
-    for (int k = 1; k < kinds; ++k)
-        if (a < k) return k;
-    return kinds;
-}
-
 // The sides as drawn: the longer is the length, the shorter the breadth; both become the
 // figure's labels, and the area and perimeter are those of the drawn rectangle.
 double sidesDrawn() {

@@ -10,13 +10,6 @@ namespace {
 
 using numbers::Round;
 
-// The type of an Average selector value: the first k for which a < k holds.
-int averageType(double a, int kinds) {
-    for (int k = 1; k < kinds; ++k)
-        if (a < k) return k;
-    return kinds;
-}
-
 // One attempt's trapezium. The top side lives in Module1::a4, the first slant in bread and
 // the bottom side in leng; the second slant W and the perimeter are the generator's own.
 struct Trapezium {

@@ -374,9 +374,7 @@ void Triangles(SumCanvases& canvases) {
         drawTriangle(v);
         a = Rnd() * 12;
         // Type k is taken when k - 1 <= a < k.
-        int k = 1;
-        while (k < 12 && !(a < k)) ++k;
-        kTypes[k - 1](canvases, v);
+        kTypes[averageType(a, 12) - 1](canvases, v);
     });
     measureQuestion(canvases);
 }
