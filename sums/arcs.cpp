@@ -17,11 +17,9 @@ namespace {
 using numbers::Round;
 using numbers::RoundTo;
 
-// The last line of a question: "(Take", the five blanks of the pi gap, and the value of π.
-const QString kTakePi314 = QStringLiteral("(Take     = 3.14.)");
-const QString kTakePi3142 = QStringLiteral("(Take     = 3.142.)");
-// The pi anchor: the glyph begins after "(Take" and one blank.
-const QString kPiAnchor = QStringLiteral("(Take ");
+// The values of π a question states on its last line.
+const QString kPi314 = QStringLiteral("3.14");
+const QString kPi3142 = QStringLiteral("3.142");
 const QString kDegree = QStringLiteral("°");
 
 // The values of one attempt.
@@ -57,15 +55,6 @@ ArcData commonDraw() {
     v.L = v.t / 360 * 2 * 3.14 * v.r;
     a = Rnd() * 10;
     return v;
-}
-
-// Writes the question whose lines before the π line are `body` (ending in a line break), and
-// the pi anchors that place the glyph on its last line.
-void setQuestion(const QString& body, const QString& takePi) {
-    using namespace Module1;
-    Q[N] = body + takePi;
-    PiXstr[N] = kPiAnchor;
-    PiYstr[N] = body + kPiAnchor;
 }
 
 void setAnswers(const QString& caption1, const QString& caption2, const QString& power1,
@@ -120,11 +109,11 @@ void minorArcAndSector(const ArcData& v, const QString& afterRadius) {
     using namespace Module1;
     Fig[N] = Pictures::Arc1();
     w = 18;
-    setQuestion("The arc APB, of radius " + num(v.r) + afterRadius + " subtends an angle of " +
-                    num(v.t) + "° at the centre O. Calculate" + CR +
-                    "  (a) the length of the arc APB and" + CR + "  (b) the area of the minor sector." +
-                    CR,
-                kTakePi314);
+    setQuestionTakingPi("The arc APB, of radius " + num(v.r) + afterRadius + " subtends an angle of " +
+                            num(v.t) + "° at the centre O. Calculate" + CR +
+                            "  (a) the length of the arc APB and" + CR + "  (b) the area of the minor sector." +
+                            CR,
+                        kPi314);
     An1 = v.L;
     An2 = area;
     setAnswers(QStringLiteral("Length of arc"), QStringLiteral("Area of sector"), QString(),
@@ -137,10 +126,10 @@ void majorArcAndSector(const ArcData& v) {
     using namespace Module1;
     Fig[N] = Pictures::Arc1();
     w = 18;
-    setQuestion("The arc APB, of radius " + num(v.r) + " cm, subtends an angle of " + num(v.t) +
-                    "° at the centre O. Calculate" + CR + "  (a) the length of the arc AQB and" + CR +
-                    "  (b) the area of the major sector." + CR,
-                kTakePi314);
+    setQuestionTakingPi("The arc APB, of radius " + num(v.r) + " cm, subtends an angle of " + num(v.t) +
+                            "° at the centre O. Calculate" + CR + "  (a) the length of the arc AQB and" + CR +
+                            "  (b) the area of the major sector." + CR,
+                        kPi314);
     area = (360 - v.t) / 360 * 3.14 * v.r * v.r;
     const double M = (360 - v.t) / 360 * 2 * 3.14 * v.r;
     An1 = M;
@@ -152,16 +141,16 @@ void majorArcAndSector(const ArcData& v) {
 
 // The perimeter and the area of a sector, from the radius and the angle, with the given π.
 void sectorPerimeterAndArea(const SumCanvases& canvases, const ArcData& v, double pi,
-                            const QString& takePi) {
+                            const QString& piText) {
     using namespace Module1;
     area = v.t / 360 * pi * v.r * v.r;
     const double P = v.t / 360 * 2 * pi * v.r + 2 * v.r;
     Fig[N] = Pictures::Arc2();
     w = 20;
-    setQuestion("The arc APB has a radius of " + num(v.r) + " cm and subtends an angle of " +
-                    num(v.t) + "° at the centre. Calculate" + CR + "  (a) the perimeter and" + CR +
-                    "  (b) the area of the sector." + CR,
-                takePi);
+    setQuestionTakingPi("The arc APB has a radius of " + num(v.r) + " cm and subtends an angle of " +
+                            num(v.t) + "° at the centre. Calculate" + CR + "  (a) the perimeter and" + CR +
+                            "  (b) the area of the sector." + CR,
+                        piText);
     An1 = P;
     An2 = area;
     setAnswers(QStringLiteral("Perimeter"), QStringLiteral("Area of sector"), QString(),
@@ -179,10 +168,10 @@ void radiusFromMinorArc(ArcData v) {
     const double R = a3;
     Fig[N] = Pictures::Arc1();
     w = 19;
-    setQuestion("The arc APB is " + num(v.L) + " cm long and subtends an angle of " + num(v.t) +
-                    "° at the centre O. Calculate" + CR + "  (a) the radius of the arc and" + CR +
-                    "  (b) the area of the sector OAPB." + CR,
-                kTakePi314);
+    setQuestionTakingPi("The arc APB is " + num(v.L) + " cm long and subtends an angle of " + num(v.t) +
+                            "° at the centre O. Calculate" + CR + "  (a) the radius of the arc and" + CR +
+                            "  (b) the area of the sector OAPB." + CR,
+                        kPi314);
     An1 = R;
     An2 = v.t / 360 * 3.14 * R * R;
     setAnswers(QStringLiteral("Radius of arc"), QStringLiteral("Area of sector"), QString(),
@@ -201,10 +190,10 @@ void radiusFromMajorArc(const ArcData& v) {
     const double R = a3;
     Fig[N] = Pictures::Arc1();
     w = 19;
-    setQuestion("The arc AQB is " + num(M) + " cm long. The arc APB subtends an angle of " +
-                    num(v.t) + "° at the centre O. Calculate" + CR + "  (a) the radius of the circle and" +
-                    CR + "  (b) the area of the sector OAQB." + CR,
-                kTakePi314);
+    setQuestionTakingPi("The arc AQB is " + num(M) + " cm long. The arc APB subtends an angle of " +
+                            num(v.t) + "° at the centre O. Calculate" + CR + "  (a) the radius of the circle and" +
+                            CR + "  (b) the area of the sector OAQB." + CR,
+                        kPi314);
     An1 = R;
     An2 = (360 - v.t) / 360 * 3.14 * R * R;
     setAnswers(QStringLiteral("Radius"), QStringLiteral("Area of sector"), QString(),
@@ -222,10 +211,10 @@ void radiusFromSectorArc(ArcData v) {
     const double R = a3;
     Fig[N] = Pictures::Arc2();
     w = 20;
-    setQuestion("The arc APB is " + num(v.L) + " cm long and subtends an angle of " + num(v.t) +
-                    "° at the centre O. Calculate" + CR + "  (a) its radius and" + CR +
-                    "  (b) the area of the sector." + CR,
-                kTakePi314);
+    setQuestionTakingPi("The arc APB is " + num(v.L) + " cm long and subtends an angle of " + num(v.t) +
+                            "° at the centre O. Calculate" + CR + "  (a) its radius and" + CR +
+                            "  (b) the area of the sector." + CR,
+                        kPi314);
     An1 = R;
     An2 = v.t / 360 * 3.14 * R * R;
     setAnswers(QStringLiteral("Radius of arc"), QStringLiteral("Area of sector"), QString(),
@@ -245,9 +234,9 @@ void angleFromSectorArc(const SumCanvases& canvases, ArcData v) {
     a3 = RoundTo(v.L * 360 / v.r / 2 / 3.14, 1);
     const double X = a3;
     w = 21;
-    setQuestion("The arc APB is " + num(v.L) + " cm long. Its radius is " + num(v.r) + " cm. Find" +
-                    CR + "  (i) angle AOB and" + CR + " (ii) the area of the sector." + CR,
-                kTakePi314);
+    setQuestionTakingPi("The arc APB is " + num(v.L) + " cm long. Its radius is " + num(v.r) + " cm. Find" +
+                            CR + "  (i) angle AOB and" + CR + " (ii) the area of the sector." + CR,
+                        kPi314);
     An1 = X;
     An2 = X / 360 * 3.14 * v.r * v.r;
     setAnswers(QStringLiteral("Angle AOB"), QStringLiteral("Area of sector"), QString(),
@@ -268,10 +257,10 @@ void radiusFromSectorArea(const SumCanvases& canvases, const ArcData& v) {
     const double R = a3;
     Fig[N] = Pictures::Arc2();
     w = 21;
-    setQuestion("The area of the sector is " + num(A) + " cm . Angle AOB is " + num(v.t) +
-                    "°. Calculate" + CR + "  (i) the radius and" + CR + " (ii) the perimeter of the sector." +
-                    CR,
-                kTakePi3142);
+    setQuestionTakingPi("The area of the sector is " + num(A) + " cm . Angle AOB is " + num(v.t) +
+                            "°. Calculate" + CR + "  (i) the radius and" + CR + " (ii) the perimeter of the sector." +
+                            CR,
+                        kPi3142);
     An1 = R;
     An2 = v.t / 360 * 2 * 3.142 * R + 2 * R;
     setAnswers(QStringLiteral("Radius"), QStringLiteral("Perimeter"), QString(), QString());
@@ -294,10 +283,10 @@ void regionFromAngle(const SumCanvases& canvases, const ArcData& v) {
     const double P = (t / 360 * 2 * 3.142 * r + t / 360 * 2 * 3.142 * s) + 2 * (r - s);
     Fig[N] = Pictures::Arc3();
     w = 22;
-    setQuestion("In the figure, the radii of the arcs are " + num(r) + " cm and " + num(s) +
-                    " cm respectively. The angle at the centre is " + num(t) + "°. Calculate" + CR +
-                    "  (a) the perimeter and" + CR + "  (b) the area of the shaded part." + CR,
-                kTakePi3142);
+    setQuestionTakingPi("In the figure, the radii of the arcs are " + num(r) + " cm and " + num(s) +
+                            " cm respectively. The angle at the centre is " + num(t) + "°. Calculate" + CR +
+                            "  (a) the perimeter and" + CR + "  (b) the area of the shaded part." + CR,
+                        kPi3142);
     An1 = P;
     An2 = area;
     setAnswers(QStringLiteral("Perimeter"), QStringLiteral("Shaded area"), QString(),
@@ -315,10 +304,10 @@ void regionFromArc(ArcData v) {
     Fig[N] = Pictures::Arc3();
     Unit1[N] = kDegree;
     ax = RoundTo(v.t / 360 * 2 * 3.142 * r, 1);
-    setQuestion("In the figure, the radii of the arcs are " + num(r) + " cm and " + num(s) +
-                    " cm respectively. The length of the larger arc is " + num(ax) + " cm." + CR +
-                    "Find (a) angle AOB and" + CR + "        (b) the area of the shaded part." + CR,
-                kTakePi3142);
+    setQuestionTakingPi("In the figure, the radii of the arcs are " + num(r) + " cm and " + num(s) +
+                            " cm respectively. The length of the larger arc is " + num(ax) + " cm." + CR +
+                            "Find (a) angle AOB and" + CR + "        (b) the area of the shaded part." + CR,
+                        kPi3142);
     v.t = RoundTo(ax * 360 / r / 2 / 3.142, 1);
     area = v.t / 360 * 3.142 * r * r - v.t / 360 * 3.142 * s * s;
     w = 22;
@@ -353,7 +342,7 @@ void Arcs(SumCanvases& canvases) {
             else if (a < 2) majorArcAndSector(v);
             else if (a < 3) radiusFromMinorArc(v);
             else if (a < 4) radiusFromMajorArc(v);
-            else if (a < 5) sectorPerimeterAndArea(canvases, v, 3.142, kTakePi3142);
+            else if (a < 5) sectorPerimeterAndArea(canvases, v, 3.142, kPi3142);
             else if (a < 6) radiusFromSectorArc(v);
             else if (a < 7) angleFromSectorArc(canvases, v);
             else if (a < 8) radiusFromSectorArea(canvases, v);
@@ -373,10 +362,10 @@ void sectorArcAndArea(const SumCanvases& canvases, const ArcData& v) {
     const double L = v.t / 360 * 2 * 3.14 * v.r;
     Fig[N] = Pictures::Arc2();
     w = 18;
-    setQuestion("An arc with a radius of " + num(v.r) + " cm, subtends an angle of " + num(v.t) +
-                    "° at its centre, O. Find" + CR + "  (a) the length of the arc and" + CR +
-                    "  (b) the area of the sector." + CR,
-                kTakePi314);
+    setQuestionTakingPi("An arc with a radius of " + num(v.r) + " cm, subtends an angle of " + num(v.t) +
+                            "° at its centre, O. Find" + CR + "  (a) the length of the arc and" + CR +
+                            "  (b) the area of the sector." + CR,
+                        kPi314);
     An1 = L;
     An2 = area;
     setAnswers(QStringLiteral("Length of arc"), QStringLiteral("Area of sector"), QString(),
@@ -391,7 +380,7 @@ void Arcs_Ez(SumCanvases& canvases) {
             const ArcData v = commonDraw();
             if (a < 3) minorArcAndSector(v, QStringLiteral(" cm."));
             else if (a < 6) sectorArcAndArea(canvases, v);
-            else if (a < 9) sectorPerimeterAndArea(canvases, v, 3.14, kTakePi314);
+            else if (a < 9) sectorPerimeterAndArea(canvases, v, 3.14, kPi314);
             else majorArcAndSector(v);
         },
         false);

@@ -16,11 +16,9 @@ namespace {
 using numbers::Round;
 using numbers::RoundTo;
 
-// The last line of a question: "(Take", the five blanks of the pi gap, and the value of π.
-const QString kTakePi3142 = QStringLiteral("(Take     = 3.142.)");
-const QString kTakePi314 = QStringLiteral("(Take     = 3.14.)");
-// The pi anchor: the glyph begins after "(Take" and one blank.
-const QString kPiAnchor = QStringLiteral("(Take ");
+// The values of π a question states on its last line.
+const QString kPi3142 = QStringLiteral("3.142");
+const QString kPi314 = QStringLiteral("3.14");
 
 // The two radii of an attempt and what the type selector reads.
 struct CircleData {
@@ -45,15 +43,6 @@ CircleData drawRadii() {
     return {ht, bread};
 }
 
-// Writes the question whose lines before the π line are `body` (ending in a line break), and
-// the pi anchors that place the glyph on its last line.
-void setQuestion(const QString& body, const QString& takePi) {
-    using namespace Module1;
-    Q[N] = body + takePi;
-    PiXstr[N] = kPiAnchor;
-    PiYstr[N] = body + kPiAnchor;
-}
-
 void setAnswers(const QString& caption1, const QString& caption2, const QString& power1,
                 const QString& power2) {
     using namespace Module1;
@@ -66,13 +55,13 @@ void setAnswers(const QString& caption1, const QString& caption2, const QString&
 // ---- Average level (π = 3.142) ----
 
 // Type 1: the radius given; the circumference and the area asked.
-void circleFromRadius(double r, double A, double C, const QString& takePi) {
+void circleFromRadius(double r, double A, double C, const QString& piText) {
     using namespace Module1;
     Fig[N] = Pictures::Circle1();
     w = 15;
-    setQuestion("The radius of a circle is " + num(r) + " cm. Calculate" + CR +
-                    "  (a) the circumference and" + CR + "  (b) the area of the circle." + CR,
-                takePi);
+    setQuestionTakingPi("The radius of a circle is " + num(r) + " cm. Calculate" + CR +
+                            "  (a) the circumference and" + CR + "  (b) the area of the circle." + CR,
+                        piText);
     An1 = C;
     An2 = A;
     setAnswers(QStringLiteral("Circumference"), QStringLiteral("Area of circle"), QString(),
@@ -92,9 +81,9 @@ void circleFromArea(const SumCanvases& canvases) {
     const double A = area;
     Fig[N] = Pictures::Circle1();
     w = 15;
-    setQuestion("The area of a circle is " + num(A) + " cm . Calculate" + CR +
-                    "  (a) the radius and" + CR + "  (b) the circumference of the circle." + CR,
-                kTakePi3142);
+    setQuestionTakingPi("The area of a circle is " + num(A) + " cm . Calculate" + CR +
+                            "  (a) the radius and" + CR + "  (b) the circumference of the circle." + CR,
+                        kPi3142);
     ht = std::sqrt(A / 3.142);
     ht = RoundTo(ht, 2);
     An1 = ht;
@@ -120,9 +109,9 @@ void circleFromCircumference(double C) {
     C = RoundTo(C, 2);
     Fig[N] = Pictures::Circle1();
     w = 15;
-    setQuestion("The circumference of a circle is " + num(C) + " cm. Calculate" + CR +
-                    "  (a) the radius and" + CR + "  (b) the area of the circle." + CR,
-                kTakePi3142);
+    setQuestionTakingPi("The circumference of a circle is " + num(C) + " cm. Calculate" + CR +
+                            "  (a) the radius and" + CR + "  (b) the area of the circle." + CR,
+                        kPi3142);
     ht = (C / 2) / 3.142;
     ht = RoundTo(ht, 2);
     An1 = ht;
@@ -140,13 +129,13 @@ void circleFromCircumference(double C) {
 }
 
 // Type 4: the diameter of a semicircle given; its perimeter and area asked.
-void semicircleFromDiameter(double r, double A, double C, const QString& takePi) {
+void semicircleFromDiameter(double r, double A, double C, const QString& piText) {
     using namespace Module1;
     Fig[N] = Pictures::Circle2();
     w = 16;
-    setQuestion("The diameter of the semicircle is " + CR + num(r * 2) + " cm. Find" + CR +
-                    "   (i) the perimeter and" + CR + "  (ii) the area of the semicircle." + CR,
-                takePi);
+    setQuestionTakingPi("The diameter of the semicircle is " + CR + num(r * 2) + " cm. Find" + CR +
+                            "   (i) the perimeter and" + CR + "  (ii) the area of the semicircle." + CR,
+                        piText);
     An1 = C / 2 + r * 2;
     An2 = A / 2;
     setAnswers(QStringLiteral("Perimeter"), QStringLiteral("Area"), QString(), QStringLiteral("2"));
@@ -167,9 +156,9 @@ void semicircleFromArea(const SumCanvases& canvases) {
     const double q = ht;
     Fig[N] = Pictures::Circle2();
     w = 16;
-    setQuestion("Given that area of a semicircle is " + CR + num(S) + " cm , find" + CR +
-                    "  (a) its radius and" + CR + "  (b) its perimeter." + CR,
-                kTakePi3142);
+    setQuestionTakingPi("Given that area of a semicircle is " + CR + num(S) + " cm , find" + CR +
+                            "  (a) its radius and" + CR + "  (b) its perimeter." + CR,
+                        kPi3142);
     An1 = q;
     An2 = 3.142 * q + 2 * q;
     setAnswers(QStringLiteral("Radius"), QStringLiteral("Perimeter"), QString(), QString());
@@ -194,9 +183,9 @@ void semicircleFromPerimeter(double C) {
     const double q = ht;
     Fig[N] = Pictures::Circle2();
     w = 16;
-    setQuestion("The perimeter of a semicircle is " + CR + num(P) + " cm. Find" + CR +
-                    "  (a) the radius and" + CR + "  (b) the area of the semicircle." + CR,
-                kTakePi3142);
+    setQuestionTakingPi("The perimeter of a semicircle is " + CR + num(P) + " cm. Find" + CR +
+                            "  (a) the radius and" + CR + "  (b) the area of the semicircle." + CR,
+                        kPi3142);
     An1 = q;
     An2 = 3.142 * q * q / 2;
     setAnswers(QStringLiteral("Radius"), QStringLiteral("Area"), QString(), QStringLiteral("2"));
@@ -217,11 +206,11 @@ void ringFromRadii(double r, double s, double C) {
     using namespace Module1;
     Fig[N] = Pictures::Circle3();
     w = 17;
-    setQuestion("In the figure, the radius of the small circle is " + num(s) +
-                    " cm. The radius of the big circle is " + num(r) + " cm. Find the" + CR +
-                    "  (i) circumference of the big circle," + CR + " (ii) area of the shaded ring." +
-                    CR,
-                kTakePi3142);
+    setQuestionTakingPi("In the figure, the radius of the small circle is " + num(s) +
+                            " cm. The radius of the big circle is " + num(r) + " cm. Find the" + CR +
+                            "  (i) circumference of the big circle," + CR + " (ii) area of the shaded ring." +
+                            CR,
+                        kPi3142);
     An1 = C;
     An2 = 3.142 * r * r - 3.142 * s * s;
     setAnswers(QStringLiteral("Circumference"), QStringLiteral("Area of ring"), QString(),
@@ -244,11 +233,11 @@ void ringFromCircumference(double r, double s, double C) {
     const double K = RoundTo(C, 2);
     Fig[N] = Pictures::Circle3();
     w = 17;
-    setQuestion("In the figure, the circumference of the big circle is " + num(K) +
-                    " cm. The radius of the small circle is " + num(s) + " cm. Find " + CR +
-                    "  (i) the radius of the big circle," + CR + " (ii) the area of the shaded ring." +
-                    CR,
-                kTakePi3142);
+    setQuestionTakingPi("In the figure, the circumference of the big circle is " + num(K) +
+                            " cm. The radius of the small circle is " + num(s) + " cm. Find " + CR +
+                            "  (i) the radius of the big circle," + CR + " (ii) the area of the shaded ring." +
+                            CR,
+                        kPi3142);
     An1 = K / 2 / 3.142;
     An2 = 3.142 * r * r - 3.142 * s * s;
     setAnswers(QStringLiteral("Radius"), QStringLiteral("Area of ring"), QString(),
@@ -270,11 +259,11 @@ void ringFromArea(double r, double s) {
     a3 = RoundTo(3.142 * r * r - 3.142 * s * s, 2);
     Fig[N] = Pictures::Circle3();
     w = 17;
-    setQuestion("In the figure, the area of the shaded " + CR + "part is " + num(a3) +
-                    " cm . The radius of the small circle is " + num(s) + " cm. Find " + CR +
-                    "  (i) the area of the small circle," + CR + " (ii) the radius of the big circle." +
-                    CR,
-                kTakePi3142);
+    setQuestionTakingPi("In the figure, the area of the shaded " + CR + "part is " + num(a3) +
+                            " cm . The radius of the small circle is " + num(s) + " cm. Find " + CR +
+                            "  (i) the area of the small circle," + CR + " (ii) the radius of the big circle." +
+                            CR,
+                        kPi3142);
     a4 = RoundTo(3.142 * s * s, 2);
     An1 = a4;
     An2 = std::sqrt((a3 + a4) / 3.142);
@@ -298,10 +287,10 @@ void Circles(SumCanvases& canvases) {
         area = 3.142 * radii.r * radii.r;
         const double C = 6.284 * radii.r;
         a = Rnd() * 9;
-        if (a < 1) circleFromRadius(radii.r, area, C, kTakePi3142);
+        if (a < 1) circleFromRadius(radii.r, area, C, kPi3142);
         else if (a < 2) circleFromArea(canvases);
         else if (a < 3) circleFromCircumference(C);
-        else if (a < 4) semicircleFromDiameter(radii.r, area, C, kTakePi3142);
+        else if (a < 4) semicircleFromDiameter(radii.r, area, C, kPi3142);
         else if (a < 5) semicircleFromArea(canvases);
         else if (a < 6) semicircleFromPerimeter(C);
         else if (a < 7) ringFromRadii(radii.r, radii.s, C);
@@ -318,9 +307,9 @@ void circleFromDiameter(double r, double A, double C) {
     using namespace Module1;
     Fig[N] = Pictures::Circle9();
     w = 155;
-    setQuestion("The diameter of a circle is " + num(2 * r) + " cm. Calculate" + CR +
-                    "  (a) its circumference and" + CR + "  (b) its area." + CR,
-                kTakePi314);
+    setQuestionTakingPi("The diameter of a circle is " + num(2 * r) + " cm. Calculate" + CR +
+                            "  (a) its circumference and" + CR + "  (b) its area." + CR,
+                        kPi314);
     An1 = C;
     An2 = A;
     setAnswers(QStringLiteral("Circumference"), QStringLiteral("Area of circle"), QString(),
@@ -340,9 +329,9 @@ void Circles_Ez(SumCanvases& canvases) {
         area = 3.14 * radii.r * radii.r;
         const double C = 6.28 * radii.r;
         a = Rnd() * 10;
-        if (a < 4) circleFromRadius(radii.r, area, C, kTakePi314);
+        if (a < 4) circleFromRadius(radii.r, area, C, kPi314);
         else if (a < 8) circleFromDiameter(radii.r, area, C);
-        else semicircleFromDiameter(radii.r, area, C, kTakePi314);
+        else semicircleFromDiameter(radii.r, area, C, kPi314);
     });
     measureAndDrawPi(canvases);
 }

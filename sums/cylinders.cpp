@@ -13,23 +13,17 @@ using numbers::Round;
 using numbers::RoundTo;
 using numbers::Trunc;
 
-// The value of π a question takes, with 2π as one constant, and the question's last line.
+// The value of π a question takes, with 2π as one constant, and as its last line states it.
 struct PiValue {
     double pi;
     double twoPi;
-    const char* takeLine;
+    const char* text;
 };
-constexpr PiValue kPi3142{3.142, 6.284, "(Take     = 3.142.)"};
-constexpr PiValue kPi314{3.14, 6.28, "(Take     = 3.14.)"};
+constexpr PiValue kPi3142{3.142, 6.284, "3.142"};
+constexpr PiValue kPi314{3.14, 6.28, "3.14"};
 
-// The question is its body (ending in a line break) and the "Take π" line; the π anchor is the
-// question through "(Take ", so the glyph lands on the first blank of the gap.
-void setQuestion(const QString& body, const PiValue& p) {
-    using namespace Module1;
-    Q[N] = body + QString::fromLatin1(p.takeLine);
-    PiXstr[N] = QStringLiteral("(Take ");
-    PiYstr[N] = body + QStringLiteral("(Take ");
-}
+// The question is its body (ending in a line break) and the "Take π" line stating p.
+void setQuestion(const QString& body, const PiValue& p) { setQuestionTakingPi(body, QString::fromLatin1(p.text)); }
 
 // A volume the first answer asks for: in litres when above 1004 cm3.
 bool askedInLitres(double volume) {

@@ -83,4 +83,12 @@ int averageType(double a, int kinds) {
     return kinds;
 }
 
+void setQuestionTakingPi(const QString& body, const QString& piValue) {
+    using namespace Module1;
+    const QString anchor = QStringLiteral("(Take ");
+    Q[N] = body + "(Take     = " + piValue + ".)";
+    PiXstr[N] = anchor;
+    PiYstr[N] = body + anchor;
+}
+
 } // namespace sums

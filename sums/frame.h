@@ -81,6 +81,11 @@ void measureAndDrawPi(SumCanvases& canvases);
 // which a < k holds, kinds when none of 1 .. kinds - 1 does.
 int averageType(double a, int kinds);
 
+// Writes Q(N): `body` (its lines before the last, ending in a line break) and the last line
+// "(Take     = <piValue>.)", whose five blanks leave the gap for the π glyph; and the π anchors
+// on that line: the glyph begins after "(Take" and one blank.
+void setQuestionTakingPi(const QString& body, const QString& piValue);
+
 // Whether the rounding note of the angle sums ("[Correct to 1 decimal place.]", the main
 // window's StaticText37) shows. The arc generators cannot reach the window: they set this where
 // an angle question shows the note and clear it where a repeated question is thrown away. The

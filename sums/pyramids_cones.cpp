@@ -23,8 +23,6 @@ using numbers::RoundTo;
 
 const QString kPiGlyph = QStringLiteral("π");
 const QString kRaisedTwo = QStringLiteral("2");
-// The pi anchor of the cone questions: the glyph begins after "(Take" and one blank.
-const QString kPiAnchor = QStringLiteral("(Take ");
 
 QString joinLines(const QStringList& lines) { return lines.join(CR); }
 
@@ -323,11 +321,7 @@ void triangularPyramidFromVolume(const SumCanvases& canvases) {
 
 // Writes a cone question whose last line states π, and the pi anchors on that line.
 void setConeQuestion(const QStringList& linesBeforePi, const QString& piValue) {
-    using namespace Module1;
-    const QString body = joinLines(linesBeforePi) + CR;
-    Q[N] = body + "(Take     = " + piValue + ".)";
-    PiXstr[N] = kPiAnchor;
-    PiYstr[N] = body + kPiAnchor;
+    setQuestionTakingPi(joinLines(linesBeforePi) + CR, piValue);
 }
 
 // Type 8: radius, height and slant height given; volume and total surface area asked. `pi` and

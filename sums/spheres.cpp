@@ -21,9 +21,6 @@ namespace {
 using numbers::Round;
 using numbers::RoundTo;
 
-// The pi anchor: the glyph begins after "(Take" and one blank.
-const QString kPiAnchor = QStringLiteral("(Take ");
-
 // The π of one level and the factors premultiplied from it.
 struct PiFactors {
     QString text;           // as the question's last line states it
@@ -38,13 +35,7 @@ const PiFactors kEasy{QStringLiteral("3.14"), 4.1866666666666665, 12.56, 2.09333
 
 // Writes the question whose lines before the π line are `lines`, and the pi anchors that place
 // the glyph on its last line.
-void setQuestion(const QStringList& lines, const QString& piText) {
-    using namespace Module1;
-    const QString body = lines.join(CR) + CR;
-    Q[N] = body + "(Take     = " + piText + ".)";
-    PiXstr[N] = kPiAnchor;
-    PiYstr[N] = body + kPiAnchor;
-}
+void setQuestion(const QStringList& lines, const QString& piText) { setQuestionTakingPi(lines.join(CR) + CR, piText); }
 
 // The common draw: a radius of 1.0 to 15.0 cm, one decimal.
 void drawRadius() {
