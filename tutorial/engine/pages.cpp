@@ -1,10 +1,42 @@
 #include "tutorial/engine/pages.h"
 
+#include "tutorial/rectangles/pages.h"
+
 namespace tutorial {
+namespace {
 
-// The pages join as they are built; none exists yet.
-bool pageExists(const QString&) { return false; }
+// Every page of the program, topic by topic; a topic's pages join here as they are built.
+const std::vector<PageEntry>& table() {
+    static const std::vector<PageEntry> all = [] {
+        std::vector<PageEntry> t;
+        for (auto topicPages : {rectangles::pages})
+            for (PageEntry& e : topicPages()) t.push_back(std::move(e));
+        return t;
+    }();
+    return all;
+}
 
-bool openPage(const QString& className) { return pageExists(className); }
+const PageEntry* find(const QString& className) {
+    for (const PageEntry& e : table())
+        if (e.className == className) return &e;
+    return nullptr;
+}
+
+} // namespace
+
+bool pageExists(const QString& className) { return find(className) != nullptr; }
+
+QStringList pageNames() {
+    QStringList out;
+    for (const PageEntry& e : table()) out << e.className;
+    return out;
+}
+
+bool openPage(const QString& className) {
+    const PageEntry* e = find(className);
+    if (!e) return false;
+    e->show();
+    return true;
+}
 
 } // namespace tutorial

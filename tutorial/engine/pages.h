@@ -1,8 +1,12 @@
 #pragma once
 // The tutorial's pages by class name: help windows ("HelpWindow4", "HelpWindow30a"), revision
-// pages ("Revision1") and the details window. The help button of the main window opens them
-// through here.
+// pages ("Revision1") and the details window. The help button of the main window and the pages'
+// own Next and Back open them through here.
+#include "ui/toolkit/window.h"
+
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 namespace tutorial {
 
@@ -12,5 +16,20 @@ bool openPage(const QString& className);
 
 // True when a page of that class exists in the program.
 bool pageExists(const QString& className);
+
+// Every page that exists, by class name.
+QStringList pageNames();
+
+// One row of the page table: a class name and how to show its single instance.
+struct PageEntry {
+    QString className;
+    std::function<void()> show;
+};
+
+// The row of a page class P (a Page with a static spec()).
+template <class P>
+PageEntry entry() {
+    return {QString::fromLatin1(P::spec().className), [] { toolkit::show<P>(); }};
+}
 
 } // namespace tutorial

@@ -1,0 +1,132 @@
+#include "tutorial/engine/page.h"
+
+#include "session/module1.h"
+#include "tutorial/chain.h"
+#include "tutorial/engine/pages.h"
+#include "ui/main_window/window1.h"
+
+namespace tutorial {
+
+const toolkit::WindowSpec& windowSpec(PageKind kind) {
+    // Every page is a fixed 680 by 510 dialog without a close box: it is left through its
+    // buttons. It keeps the pupil from the main window while open, without a nested loop.
+    static const toolkit::WindowSpec help{
+        .title = "Quadrivolumetta",
+        .width = 680,
+        .height = 510,
+        .frame = toolkit::Frame::Dialog,
+        .modal = true,
+        .resizable = false,
+    };
+    static const toolkit::WindowSpec revision{
+        .title = "Quadrivolumetta",
+        .width = 680,
+        .height = 510,
+        .frame = toolkit::Frame::Dialog,
+        .modal = true,
+        .resizable = false,
+        .background = toolkit::rgb(0xf7, 0xf7, 0xf7),
+    };
+    return kind == PageKind::HelpWindow ? help : revision;
+}
+
+bool topicBoxTicked(int topic) {
+    const Window1* main = toolkit::find<Window1>();
+    if (!main || topic < 1 || topic > chain::kTopics) return false;
+    const auto set = topic <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2");
+    const auto* box = main->control<toolkit::CheckBox>(set, topic);
+    return box && box->Value();
+}
+
+Page::Page(const PageSpec& spec) : toolkit::Window(QString::fromLatin1(spec.className)), spec_(spec) {
+    build(windowSpec(spec.kind), spec.rows);
+}
+
+void Page::Event_Open() {
+    const QString me = className();
+    const chain::TopicBoxes boxes = &topicBoxTicked;
+    if (auto* back = control<toolkit::PushButton>(QStringLiteral("BackButton"));
+        back && chain::backShown(me, Module1::w, Module1::Check, boxes))
+        back->setVisible(true);
+    if (auto* next = control<toolkit::PushButton>(QStringLiteral("NextButton"));
+        next && chain::nextShown(me, Module1::w, Module1::Check, boxes))
+        next->setVisible(true);
+}
+
+void Page::CButton_Action() { Close(); }
+
+// Next and Back close their own page first and show the target second, so that one page of
+// the tour is open at a time and a page reached again starts afresh.
+void Page::NextButton_Action() {
+    const QString target = chain::nextTarget(className(), Module1::Check, &topicBoxTicked);
+    Close();
+    if (!target.isEmpty()) openPage(target);
+}
+
+void Page::BackButton_Action() {
+    const QString target = chain::backTarget(className(), Module1::Check, &topicBoxTicked);
+    Close();
+    if (!target.isEmpty()) openPage(target);
+}
+
+bool Page::shown(const char* name) const {
+    if (!name) return false;
+    toolkit::Control* c = findControl(QString::fromLatin1(name));
+    // The control's own flag: a marker counts as shown even while its host box is hidden.
+    return c && c->widget() && !c->widget()->isHidden();
+}
+
+void Page::PushButton1_Action() {
+    const auto& steps = spec_.steps;
+    // Markers from the last step's to the first: the step after the first one found shown
+    // is the next to perform. Steps only ever show controls, so the markers accumulate.
+    for (std::size_t k = steps.size(); k-- > 0;) {
+        const char* marker = k == 0 ? spec_.firstMarker : steps[k - 1].marker;
+        if (shown(marker)) {
+            perform(k + 1);
+            return;
+        }
+    }
+}
+
+void Page::perform(std::size_t step) {
+    const RevealStep& s = spec_.steps[step - 1];
+    for (const StepAction& a : s.actions) {
+        if (a.show) {
+            if (toolkit::Control* c = findControl(QString::fromLatin1(a.show)); c && c->widget())
+                c->widget()->setVisible(true);
+        } else if (a.draw) {
+            a.draw(*this);
+        }
+    }
+    // The page is complete: "Continue" does not come back while it stays open.
+    if (step == spec_.steps.size())
+        if (auto* more = control<toolkit::PushButton>(QStringLiteral("PushButton1"))) more->setVisible(false);
+}
+
+toolkit::DrawingArea& Page::area(const char* name) const {
+    return get<toolkit::DrawingArea>(QString::fromLatin1(name));
+}
+
+void Page::Canvas1_Paint(DrawingContext& g) { drawFigure(spec_.figure, g); }
+
+void Page::Canvas2_Paint(DrawingContext&) {}
+
+void drawFigure(const Figure& figure, DrawingContext& g) {
+    // A picture that does not load draws nothing; the captions still go on.
+    if (figure.picture) g.DrawPicture(figure.picture(), figure.left, figure.top);
+    if (figure.marks.empty()) return;
+    g.TextFont = QString::fromLatin1(figure.captionFont.family);
+    g.TextSize = figure.captionFont.size;
+    g.Bold = figure.captionFont.bold;
+    g.Italic = figure.captionFont.italic;
+    for (const FigureMark& m : figure.marks) {
+        switch (m.kind) {
+        case FigureMark::Kind::Caption: g.DrawString(QString::fromUtf8(m.text), m.x1, m.y1); break;
+        case FigureMark::Kind::Line: g.DrawLine(m.x1, m.y1, m.x2, m.y2); break;
+        case FigureMark::Kind::Italic: g.Italic = true; break;
+        }
+    }
+}
+
+} // namespace tutorial
