@@ -57,16 +57,6 @@ ArcData commonDraw() {
     return v;
 }
 
-void setAnswers(const QString& caption1, const QString& caption2, const QString& power1,
-                const QString& power2) {
-    using namespace Module1;
-    Ans1s[N] = caption1;
-    Ans2s[N] = caption2;
-    Pow1[N] = QString();  // no raised digit in the question unless the type says so
-    Pow1a[N] = power1;
-    Pow2a[N] = power2;
-}
-
 void setHeigh(const QString& text, int x, int y) {
     using namespace Module1;
     heigh[N] = text;
@@ -116,8 +106,7 @@ void minorArcAndSector(const ArcData& v, const QString& afterRadius) {
                         kPi314);
     An1 = v.L;
     An2 = area;
-    setAnswers(QStringLiteral("Length of arc"), QStringLiteral("Area of sector"), QString(),
-               QStringLiteral("2"));
+    setAnswerCaptions("Length of arc", "", "Area of sector", "2");
     circleLabels(v);
 }
 
@@ -134,8 +123,7 @@ void majorArcAndSector(const ArcData& v) {
     const double M = (360 - v.t) / 360 * 2 * 3.14 * v.r;
     An1 = M;
     An2 = area;
-    setAnswers(QStringLiteral("Length of arc"), QStringLiteral("Area of sector"), QString(),
-               QStringLiteral("2"));
+    setAnswerCaptions("Length of arc", "", "Area of sector", "2");
     circleLabels(v);
 }
 
@@ -153,8 +141,7 @@ void sectorPerimeterAndArea(const SumCanvases& canvases, const ArcData& v, doubl
                         piText);
     An1 = P;
     An2 = area;
-    setAnswers(QStringLiteral("Perimeter"), QStringLiteral("Area of sector"), QString(),
-               QStringLiteral("2"));
+    setAnswerCaptions("Perimeter", "", "Area of sector", "2");
     sectorLabels(canvases, v);
 }
 
@@ -174,8 +161,7 @@ void radiusFromMinorArc(ArcData v) {
                         kPi314);
     An1 = R;
     An2 = v.t / 360 * 3.14 * R * R;
-    setAnswers(QStringLiteral("Radius of arc"), QStringLiteral("Area of sector"), QString(),
-               QStringLiteral("2"));
+    setAnswerCaptions("Radius of arc", "", "Area of sector", "2");
     setHeigh(num(v.t) + kDegree, 53, 38);
     setLength(num(v.L) + " cm", 58, 14);
     breadth[N] = QString();  // the radius is asked for
@@ -196,8 +182,7 @@ void radiusFromMajorArc(const ArcData& v) {
                         kPi314);
     An1 = R;
     An2 = (360 - v.t) / 360 * 3.14 * R * R;
-    setAnswers(QStringLiteral("Radius"), QStringLiteral("Area of sector"), QString(),
-               QStringLiteral("2"));
+    setAnswerCaptions("Radius", "", "Area of sector", "2");
     length[N] = QString();
     setBreadth(num(M) + " cm", 78, 90);
     setHeigh(num(v.t) + kDegree, 52, 38);
@@ -217,8 +202,7 @@ void radiusFromSectorArc(ArcData v) {
                         kPi314);
     An1 = R;
     An2 = v.t / 360 * 3.14 * R * R;
-    setAnswers(QStringLiteral("Radius of arc"), QStringLiteral("Area of sector"), QString(),
-               QStringLiteral("2"));
+    setAnswerCaptions("Radius of arc", "", "Area of sector", "2");
     length[N] = QString();
     setBreadth(num(v.L) + " cm", 48, 10);
     setHeigh(num(v.t) + kDegree, 50, 68);
@@ -239,8 +223,7 @@ void angleFromSectorArc(const SumCanvases& canvases, ArcData v) {
                         kPi314);
     An1 = X;
     An2 = X / 360 * 3.14 * v.r * v.r;
-    setAnswers(QStringLiteral("Angle AOB"), QStringLiteral("Area of sector"), QString(),
-               QStringLiteral("2"));
+    setAnswerCaptions("Angle AOB", "", "Area of sector", "2");
     setHeigh(num(v.L) + " cm", 48, 10);
     const QString radius = num(v.r) + " cm";
     setBreadth(radius, rightAligned(canvases, radius, 36), 68);
@@ -263,7 +246,7 @@ void radiusFromSectorArea(const SumCanvases& canvases, const ArcData& v) {
                         kPi3142);
     An1 = R;
     An2 = v.t / 360 * 2 * 3.142 * R + 2 * R;
-    setAnswers(QStringLiteral("Radius"), QStringLiteral("Perimeter"), QString(), QString());
+    setAnswerCaptions("Radius", "", "Perimeter", "");
     Pow1[N] = QStringLiteral("2");
     PowXstr[N] = "The area of the sector is " + num(A) + " cm";
     PowYstr[N] = PowXstr[N];
@@ -289,8 +272,7 @@ void regionFromAngle(const SumCanvases& canvases, const ArcData& v) {
                         kPi3142);
     An1 = P;
     An2 = area;
-    setAnswers(QStringLiteral("Perimeter"), QStringLiteral("Shaded area"), QString(),
-               QStringLiteral("2"));
+    setAnswerCaptions("Perimeter", "", "Shaded area", "2");
     setHeigh(num(t) + kDegree, 52, 72);
     setBreadth(num(r), 86, 80);
     setLength(num(s), rightAligned(canvases, num(s), 48), 84);
@@ -313,8 +295,7 @@ void regionFromArc(ArcData v) {
     w = 22;
     An1 = v.t;
     An2 = area;
-    setAnswers(QStringLiteral("Angle AOB"), QStringLiteral("Shaded area"), QString(),
-               QStringLiteral("2"));
+    setAnswerCaptions("Angle AOB", "", "Shaded area", "2");
     setHeigh(num(ax) + " cm", 48, 13);
     setBreadth(num(r) + " cm", 86, 80);
     setLength(QStringLiteral("x"), 58, 74);  // the angle asked for
@@ -326,6 +307,7 @@ void regionFromArc(ArcData v) {
 template <class Attempt>
 void untilNew(Attempt&& attempt, bool resetUnit) {
     for (;;) {
+        Module1::Pow1[Module1::N] = QString();  // no raised digit in the question unless the type says so
         attempt();
         if (!questionRepeats()) break;
         angleNoteShown = false;
@@ -368,8 +350,7 @@ void sectorArcAndArea(const SumCanvases& canvases, const ArcData& v) {
                         kPi314);
     An1 = L;
     An2 = area;
-    setAnswers(QStringLiteral("Length of arc"), QStringLiteral("Area of sector"), QString(),
-               QStringLiteral("2"));
+    setAnswerCaptions("Length of arc", "", "Area of sector", "2");
     sectorLabels(canvases, v);
 }
 

@@ -43,15 +43,6 @@ CircleData drawRadii() {
     return {ht, bread};
 }
 
-void setAnswers(const QString& caption1, const QString& caption2, const QString& power1,
-                const QString& power2) {
-    using namespace Module1;
-    Ans1s[N] = caption1;
-    Ans2s[N] = caption2;
-    Pow1a[N] = power1;
-    Pow2a[N] = power2;
-}
-
 // ---- Average level (π = 3.142) ----
 
 // Type 1: the radius given; the circumference and the area asked.
@@ -64,8 +55,7 @@ void circleFromRadius(double r, double A, double C, const QString& piText) {
                         piText);
     An1 = C;
     An2 = A;
-    setAnswers(QStringLiteral("Circumference"), QStringLiteral("Area of circle"), QString(),
-               QStringLiteral("2"));
+    setAnswerCaptions("Circumference", "", "Area of circle", "2");
     Pow1[N] = QString();
     heigh[N] = num(r) + " cm";
     xhDisplay[N] = 28;
@@ -88,7 +78,7 @@ void circleFromArea(const SumCanvases& canvases) {
     ht = RoundTo(ht, 2);
     An1 = ht;
     An2 = 6.284 * ht;
-    setAnswers(QStringLiteral("Radius"), QStringLiteral("Circumference"), QString(), QString());
+    setAnswerCaptions("Radius", "", "Circumference", "");
     Pow1[N] = QStringLiteral("2");
     PowXstr[N] = "The area of a circle is " + num(A) + " cm";
     PowYstr[N] = PowXstr[N];
@@ -116,8 +106,7 @@ void circleFromCircumference(double C) {
     ht = RoundTo(ht, 2);
     An1 = ht;
     An2 = 3.142 * ht * ht;
-    setAnswers(QStringLiteral("Radius"), QStringLiteral("Area of circle"), QString(),
-               QStringLiteral("2"));
+    setAnswerCaptions("Radius", "", "Area of circle", "2");
     Pow1[N] = QString();
     heigh[N] = QStringLiteral("r");
     xhDisplay[N] = 38;
@@ -138,7 +127,7 @@ void semicircleFromDiameter(double r, double A, double C, const QString& piText)
                         piText);
     An1 = C / 2 + r * 2;
     An2 = A / 2;
-    setAnswers(QStringLiteral("Perimeter"), QStringLiteral("Area"), QString(), QStringLiteral("2"));
+    setAnswerCaptions("Perimeter", "", "Area", "2");
     Pow1[N] = QString();
     heigh[N] = num(r * 2) + " cm";
     xhDisplay[N] = 50;
@@ -161,7 +150,7 @@ void semicircleFromArea(const SumCanvases& canvases) {
                         kPi3142);
     An1 = q;
     An2 = 3.142 * q + 2 * q;
-    setAnswers(QStringLiteral("Radius"), QStringLiteral("Perimeter"), QString(), QString());
+    setAnswerCaptions("Radius", "", "Perimeter", "");
     Pow1[N] = QStringLiteral("2");
     PowXstr[N] = num(S) + " cm";
     PowYstr[N] = "Given that area of a semicircle is " + CR + num(S) + " cm";
@@ -188,7 +177,7 @@ void semicircleFromPerimeter(double C) {
                         kPi3142);
     An1 = q;
     An2 = 3.142 * q * q / 2;
-    setAnswers(QStringLiteral("Radius"), QStringLiteral("Area"), QString(), QStringLiteral("2"));
+    setAnswerCaptions("Radius", "", "Area", "2");
     Pow1[N] = QString();
     breadth[N] = "Per: " + num(P) + " cm";
     xbdisplay[N] = 36;
@@ -213,8 +202,7 @@ void ringFromRadii(double r, double s, double C) {
                         kPi3142);
     An1 = C;
     An2 = 3.142 * r * r - 3.142 * s * s;
-    setAnswers(QStringLiteral("Circumference"), QStringLiteral("Area of ring"), QString(),
-               QStringLiteral("2"));
+    setAnswerCaptions("Circumference", "", "Area of ring", "2");
     Pow1[N] = QString();
     breadth[N] = num(s);
     xbdisplay[N] = 63;
@@ -240,8 +228,7 @@ void ringFromCircumference(double r, double s, double C) {
                         kPi3142);
     An1 = K / 2 / 3.142;
     An2 = 3.142 * r * r - 3.142 * s * s;
-    setAnswers(QStringLiteral("Radius"), QStringLiteral("Area of ring"), QString(),
-               QStringLiteral("2"));
+    setAnswerCaptions("Radius", "", "Area of ring", "2");
     Pow1[N] = QString();
     breadth[N] = num(s);
     xbdisplay[N] = 63;
@@ -267,7 +254,7 @@ void ringFromArea(double r, double s) {
     a4 = RoundTo(3.142 * s * s, 2);
     An1 = a4;
     An2 = std::sqrt((a3 + a4) / 3.142);
-    setAnswers(QStringLiteral("Area"), QStringLiteral("Radius"), QStringLiteral("2"), QString());
+    setAnswerCaptions("Area", "2", "Radius", "");
     Pow1[N] = QStringLiteral("2");
     PowXstr[N] = "part is " + num(a3) + " cm";
     PowYstr[N] = "In the figure, the area of the shaded " + CR + "part is " + num(a3) + " cm";
@@ -312,8 +299,7 @@ void circleFromDiameter(double r, double A, double C) {
                         kPi314);
     An1 = C;
     An2 = A;
-    setAnswers(QStringLiteral("Circumference"), QStringLiteral("Area of circle"), QString(),
-               QStringLiteral("2"));
+    setAnswerCaptions("Circumference", "", "Area of circle", "2");
     Pow1[N] = QString();
     heigh[N] = num(2 * r) + " cm";
     xhDisplay[N] = 45;

@@ -91,4 +91,13 @@ void setQuestionTakingPi(const QString& body, const QString& piValue) {
     PiYstr[N] = body + anchor;
 }
 
+void setAnswerCaptions(const QString& caption1, const QString& power1, const QString& caption2,
+                       const QString& power2) {
+    using namespace Module1;
+    Ans1s[N] = caption1;
+    Pow1a[N] = power1;
+    Ans2s[N] = caption2;
+    Pow2a[N] = power2;
+}
+
 } // namespace sums

@@ -86,6 +86,11 @@ int averageType(double a, int kinds);
 // on that line: the glyph begins after "(Take" and one blank.
 void setQuestionTakingPi(const QString& body, const QString& piValue);
 
+// The captions of the two answers and the raised digits of their units (Ans1s, Pow1a, Ans2s,
+// Pow2a of sum N).
+void setAnswerCaptions(const QString& caption1, const QString& power1, const QString& caption2,
+                       const QString& power2);
+
 // Whether the rounding note of the angle sums ("[Correct to 1 decimal place.]", the main
 // window's StaticText37) shows. The arc generators cannot reach the window: they set this where
 // an angle question shows the note and clear it where a repeated question is thrown away. The

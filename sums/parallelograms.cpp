@@ -33,14 +33,11 @@ void drawParallelogramPQRS() {
     leng = lengthened(leng, bread);
 }
 
+// The answers' captions and units' raised digits, and the raised digit of the question.
 void answers(const QString& caption1, const QString& pow1a, const QString& caption2,
              const QString& pow2a, const QString& pow1) {
-    using namespace Module1;
-    Ans1s[N] = caption1;
-    Pow1a[N] = pow1a;
-    Ans2s[N] = caption2;
-    Pow2a[N] = pow2a;
-    Pow1[N] = pow1;
+    setAnswerCaptions(caption1, pow1a, caption2, pow2a);
+    Module1::Pow1[Module1::N] = pow1;
 }
 
 // Type 1 (and Easy type 1): area and perimeter of PQRS from its sides and the height ST.

@@ -33,15 +33,6 @@ void drawStripWidth() {
     ax = Round(a) / 10;
 }
 
-void answers(const QString& caption1, const QString& pow1a, const QString& caption2,
-             const QString& pow2a) {
-    using namespace Module1;
-    Ans1s[N] = caption1;
-    Pow1a[N] = pow1a;
-    Ans2s[N] = caption2;
-    Pow2a[N] = pow2a;
-}
-
 // Type 1: area and perimeter of the rectangle ABCD.
 void rectangleAreaPerimeter(double P) {
     using namespace Module1;
@@ -51,7 +42,7 @@ void rectangleAreaPerimeter(double P) {
            "        (ii) the perimeter of the rectangle.";
     An1 = area;
     An2 = P;
-    answers("Area of rect.", "2", "Perimeter", "");
+    setAnswerCaptions("Area of rect.", "2", "Perimeter", "");
     Pow1[N] = "";
     length[N] = num(leng) + " cm";
     xldisplay[N] = 48;
@@ -72,7 +63,7 @@ void rectangleFromArea(SumCanvases& canvases, double P) {
            "       (i) the breadth and" + CR + "      (ii) the perimeter of the rectangle.";
     An1 = bread;
     An2 = P;
-    answers("Breadth", "", "Perimeter", "");
+    setAnswerCaptions("Breadth", "", "Perimeter", "");
     Pow1[N] = "2";
     length[N] = num(leng) + " cm";
     xldisplay[N] = 48;
@@ -98,7 +89,7 @@ void rectangleFromPerimeter(double P) {
            "        (b) the area of the rectangle.";
     An1 = leng;
     An2 = area;
-    answers("Length", "", "Area of rect.", "2");
+    setAnswerCaptions("Length", "", "Area of rect.", "2");
     Pow1[N] = "";
     length[N] = "";
     breadth[N] = num(bread) + " cm";
@@ -118,7 +109,7 @@ void squareAreaPerimeter() {
            "     (a) the area and" + CR + "     (b) the perimeter of the square.";
     An1 = bread * bread;
     An2 = 4 * bread;
-    answers("Area of square", "2", "Perimeter", "");
+    setAnswerCaptions("Area of square", "2", "Perimeter", "");
     Pow1[N] = "";
     length[N] = "";
     breadth[N] = num(bread) + " cm";
@@ -137,7 +128,7 @@ void squareFromAreaInMm(SumCanvases& canvases) {
            "     (a) the length of its side and" + CR + "     (b) the perimeter of the square.";
     An1 = bread;
     An2 = 4 * bread;
-    answers("Length of side", "", "Perimeter", "");
+    setAnswerCaptions("Length of side", "", "Perimeter", "");
     Pow1[N] = "2";
     length[N] = "Area: ";
     xldisplay[N] = 32;
@@ -162,7 +153,7 @@ void squareFromPerimeter() {
            CR + "     (a) the length of its side and" + CR + "     (b) the area of the square.";
     An1 = bread;
     An2 = bread * bread;
-    answers("Length of side", "", "Area of square", "2");
+    setAnswerCaptions("Length of side", "", "Area of square", "2");
     Pow1[N] = "";
     length[N] = "";
     breadth[N] = "";
@@ -196,7 +187,7 @@ void cutSquareFromArea(SumCanvases& canvases) {
            CR + "     (ii) the perimeter of the shaded part.";
     An1 = x;
     An2 = Pf;
-    answers("Value of x", "", "Perimeter", "");
+    setAnswerCaptions("Value of x", "", "Perimeter", "");
     Pow1[N] = "2";
     length[N] = num(leng) + " cm";
     xldisplay[N] = 48;
@@ -224,7 +215,7 @@ void cutSquareFromPerimeter() {
            "      (i) the value of x and" + CR + "     (ii) the area of the figure.";
     An1 = bread - ax;
     An2 = area - (bread - ax) * (bread - ax);
-    answers("Value of x", "", "Area of figure", "2");
+    setAnswerCaptions("Value of x", "", "Area of figure", "2");
     Pow1[N] = "";
     length[N] = num(leng) + " cm";
     xldisplay[N] = 48;
@@ -245,7 +236,7 @@ void cutSquareGivenX() {
            "      (i) the perimeter and" + CR + "     (ii) the area of the figure.";
     An1 = Pf;
     An2 = area - x * x;
-    answers("Perimeter", "", "Area of figure", "2");
+    setAnswerCaptions("Perimeter", "", "Area of figure", "2");
     Pow1[N] = "";
     length[N] = num(leng) + " cm";
     xldisplay[N] = 48;
@@ -269,7 +260,7 @@ void pictureFromCardboard() {
            "      (i) the perimeter and" + CR + "     (ii) the area of the picture.";
     An1 = 2 * (leng - 2 * ax) + 2 * (bread - 2 * ax);
     An2 = area;
-    answers("Perimeter", "", "Area of pict.", "2");
+    setAnswerCaptions("Perimeter", "", "Area of pict.", "2");
     Pow1[N] = "";
     length[N] = num(leng);
     xldisplay[N] = 45;
@@ -312,7 +303,7 @@ void cardboardFromPicture() {
            CR + "      (i) the perimeter and" + CR + "     (ii) the area of the cardboard.";
     An1 = 2 * leng + 2 * bread;
     An2 = area;
-    answers("Perimeter", "", "Area", "2");
+    setAnswerCaptions("Perimeter", "", "Area", "2");
 }
 
 // Type 12: width and area of the border from the cardboard's perimeter.
@@ -325,7 +316,7 @@ void borderFromPerimeter() {
            CR + "     (ii) the area of the border.";
     An1 = ax;
     An2 = area - (leng - 2 * ax) * (bread - 2 * ax);
-    answers("Border width", "", "Area of border", "2");
+    setAnswerCaptions("Border width", "", "Area of border", "2");
 }
 
 void Rect_Squares(SumCanvases& canvases) {

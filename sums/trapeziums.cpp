@@ -60,14 +60,12 @@ void recomputeOutsideHeight(Trapezium& t) {
     t.P = leng + bread + a4 + t.W;
 }
 
+// The answers' captions (the second answer is never an area), and the raised digit of the
+// question.
 void answers(const QString& caption1, const QString& pow1a, const QString& caption2,
              const QString& pow1) {
-    using namespace Module1;
-    Ans1s[N] = caption1;
-    Pow1a[N] = pow1a;
-    Ans2s[N] = caption2;
-    Pow2a[N] = "";
-    Pow1[N] = pow1;
+    setAnswerCaptions(caption1, pow1a, caption2, "");
+    Module1::Pow1[Module1::N] = pow1;
 }
 
 // The raised digit after the area's unit at the end of the question's second line.

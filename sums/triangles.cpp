@@ -67,11 +67,9 @@ void repairTriangle(Attempt& v) {
     area = leng * ht / 2;
 }
 
+// The answers' captions; the second answer is never an area.
 void answers(const QString& caption1, const QString& caption2, const QString& power1) {
-    Ans1s[N] = caption1;
-    Ans2s[N] = caption2;
-    Pow1a[N] = power1;
-    Pow2a[N] = QString();
+    setAnswerCaptions(caption1, power1, caption2, QString());
 }
 
 // The raised "2" of an area's unit in the question: drawn after `line` on the line that
