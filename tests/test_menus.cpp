@@ -7,6 +7,7 @@
 #include "session/fonts.h"
 #include "session/module1.h"
 #include "session/seams.h"
+#include "support/test_support.h"
 #include "app/quit_dialogs.h"
 #include "app/quitting.h"
 #include "ui/info/about_box.h"
@@ -240,8 +241,13 @@ private slots:
         QVERIFY(button("OKButton").isHidden());
         QVERIFY(info.isVisible());
         // The backdrop and the background are drawn from the content's own corner.
-        QCOMPARE(w_->controls().size(), std::size_t(82));
-        QVERIFY(w_->get<PushButton>(QStringLiteral("StartButton")).isVisible());
+        const Picture backdrop = w_->backdrop();
+        QVERIFY(backdrop && !backdrop->isNull());
+        const QImage shot = w_->grab().toImage();
+        QCOMPARE(shot.pixelColor(0, h), backdrop->pixelColor(0, 0));
+        QCOMPARE(shot.pixelColor(backdrop->width() - 1, h + backdrop->height() - 1),
+                 backdrop->pixelColor(backdrop->width() - 1, backdrop->height() - 1));
+        QCOMPARE(shot.pixelColor(700, h + 10), QColor(239, 239, 239));
     }
 
     // The enabling rule, state by state.
@@ -473,6 +479,7 @@ int main(int argc, char** argv) {
     Module1::moduleStart();
     App app(argc, argv);
     fonts::registerMapping();
+    testing_support::useScratchResources();  // a small backdrop, so the ground shows around it
     MenusTest test;
     return QTest::qExec(&test, argc, argv);
 }
