@@ -1,0 +1,19 @@
+#pragma once
+// The program's own pictures: every figure, award picture, the icon and the main window's
+// backdrop, drawn with QPainter in one style (white ground, thin dark outlines, light tints for
+// shaded parts, dashed hidden edges, vertex letters in a serif face).
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace art {
+
+struct Drawing {
+    const char* name;      // the picture's name in the picture table
+    QImage (*draw)();      // draws it at its natural size
+};
+
+// Every picture this program draws, by picture name.
+const std::vector<Drawing>& drawings();
+
+} // namespace art
