@@ -247,8 +247,7 @@ private slots:
 
     void cleanup() {
         closeAll();
-        Module1::w = 0;
-        Module1::Check = 0;
+        Module1::moduleStart();
         tick({});
     }
 
@@ -362,6 +361,37 @@ private slots:
         // Revision1 has no Back whatever happens, and its Next always shows.
         QVERIFY(tutorial::openPage(QStringLiteral("Revision1")));
         QVERIFY(shown(*page(QStringLiteral("Revision1")), "NextButton"));
+    }
+
+    // The main window's help button: "Teach Me" before the first sum starts the tour at the
+    // first ticked topic (Revision1 with none ticked); "Help Me" after it opens the help
+    // window of the sum alone.
+    void theHelpButtonOpensThePages() {
+        auto& main = *find<Window1>();
+        Module1::w = 0;
+        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
+        settle();
+        QCOMPARE(openPages(), QStringList{"Revision1"});
+        QCOMPARE(Module1::Check, 0);
+        closeAll();
+
+        tick({1, 5});
+        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
+        settle();
+        QCOMPARE(Module1::Check, 1);
+        for (const char* p : {"Revision1", "HelpWindow1", "HelpWindow2", "HelpWindow3"})
+            push(QString::fromLatin1(p), "NextButton");
+        QCOMPARE(openPages(), QStringList{"HelpWindow4"});
+        QVERIFY(shown(*page(QStringLiteral("HelpWindow4")), "NextButton"));  // topic 5 comes next
+        closeAll();
+
+        Module1::N = 1;
+        Module1::w = 3;
+        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
+        settle();
+        QCOMPARE(openPages(), QStringList{"HelpWindow3"});
+        const Window& help = *page(QStringLiteral("HelpWindow3"));
+        QVERIFY(shown(help, "CButton") && !shown(help, "BackButton") && !shown(help, "NextButton"));
     }
 
     void aCloseFromTheWindowManagerActsAsClose() {
