@@ -57,37 +57,18 @@ ArcData commonDraw() {
     return v;
 }
 
-void setHeigh(const QString& text, int x, int y) {
-    using namespace Module1;
-    heigh[N] = text;
-    xhDisplay[N] = x;
-    yhDisplay[N] = y;
-}
-void setBreadth(const QString& text, int x, int y) {
-    using namespace Module1;
-    breadth[N] = text;
-    xbdisplay[N] = x;
-    ybdisplay[N] = y;
-}
-void setLength(const QString& text, int x, int y) {
-    using namespace Module1;
-    length[N] = text;
-    xldisplay[N] = x;
-    yldisplay[N] = y;
-}
-
 // The angle at O and the radius on the figure of the whole circle (Arc1).
 void circleLabels(const ArcData& v) {
-    setHeigh(num(v.t) + kDegree, 52, 38);
-    setBreadth(num(v.r), 78, 50);
+    setHeighLabel(num(v.t) + kDegree, 52, 38);
+    setBreadthLabel(num(v.r), 78, 50);
     Module1::length[Module1::N] = QString();
 }
 
 // The angle at O and the radius, ending at the left radius, on the sector figure (Arc2).
 void sectorLabels(const SumCanvases& canvases, const ArcData& v) {
-    setHeigh(num(v.t) + kDegree, 50, 68);
+    setHeighLabel(num(v.t) + kDegree, 50, 68);
     const QString radius = num(v.r) + " cm";
-    setBreadth(radius, rightAligned(canvases, radius, 36), 68);
+    setBreadthLabel(radius, rightAligned(canvases, radius, 36), 68);
     Module1::length[Module1::N] = QString();
 }
 
@@ -162,8 +143,8 @@ void radiusFromMinorArc(ArcData v) {
     An1 = R;
     An2 = v.t / 360 * 3.14 * R * R;
     setAnswerCaptions("Radius of arc", "", "Area of sector", "2");
-    setHeigh(num(v.t) + kDegree, 53, 38);
-    setLength(num(v.L) + " cm", 58, 14);
+    setHeighLabel(num(v.t) + kDegree, 53, 38);
+    setLengthLabel(num(v.L) + " cm", 58, 14);
     breadth[N] = QString();  // the radius is asked for
 }
 
@@ -184,8 +165,8 @@ void radiusFromMajorArc(const ArcData& v) {
     An2 = (360 - v.t) / 360 * 3.14 * R * R;
     setAnswerCaptions("Radius", "", "Area of sector", "2");
     length[N] = QString();
-    setBreadth(num(M) + " cm", 78, 90);
-    setHeigh(num(v.t) + kDegree, 52, 38);
+    setBreadthLabel(num(M) + " cm", 78, 90);
+    setHeighLabel(num(v.t) + kDegree, 52, 38);
 }
 
 // Type 6: the radius and the sector's area, from the arc and the angle (π = 3.14).
@@ -204,8 +185,8 @@ void radiusFromSectorArc(ArcData v) {
     An2 = v.t / 360 * 3.14 * R * R;
     setAnswerCaptions("Radius of arc", "", "Area of sector", "2");
     length[N] = QString();
-    setBreadth(num(v.L) + " cm", 48, 10);
-    setHeigh(num(v.t) + kDegree, 50, 68);
+    setBreadthLabel(num(v.L) + " cm", 48, 10);
+    setHeighLabel(num(v.t) + kDegree, 50, 68);
 }
 
 // Type 7: the angle AOB and the sector's area, from the arc and the radius (π = 3.14). An
@@ -224,10 +205,10 @@ void angleFromSectorArc(const SumCanvases& canvases, ArcData v) {
     An1 = X;
     An2 = X / 360 * 3.14 * v.r * v.r;
     setAnswerCaptions("Angle AOB", "", "Area of sector", "2");
-    setHeigh(num(v.L) + " cm", 48, 10);
+    setHeighLabel(num(v.L) + " cm", 48, 10);
     const QString radius = num(v.r) + " cm";
-    setBreadth(radius, rightAligned(canvases, radius, 36), 68);
-    setLength(QStringLiteral("x"), 58, 68);  // the angle asked for
+    setBreadthLabel(radius, rightAligned(canvases, radius, 36), 68);
+    setLengthLabel(QStringLiteral("x"), 58, 68);  // the angle asked for
     angleNoteShown = true;
 }
 
@@ -251,9 +232,9 @@ void radiusFromSectorArea(const SumCanvases& canvases, const ArcData& v) {
     PowXstr[N] = "The area of the sector is " + num(A) + " cm";
     PowYstr[N] = PowXstr[N];
     const QString areaLabel = "Area: " + num(A) + " cm";
-    setBreadth(areaLabel, rightAligned(canvases, areaLabel, 87), 42);
-    setLength(QStringLiteral("2"), 87, 40);  // the raised power of the area label's unit
-    setHeigh(num(v.t) + kDegree, 50, 68);
+    setBreadthLabel(areaLabel, rightAligned(canvases, areaLabel, 87), 42);
+    setLengthLabel(QStringLiteral("2"), 87, 40);  // the raised power of the area label's unit
+    setHeighLabel(num(v.t) + kDegree, 50, 68);
     ExtraStr[N] = areaLabel;
 }
 
@@ -273,9 +254,9 @@ void regionFromAngle(const SumCanvases& canvases, const ArcData& v) {
     An1 = P;
     An2 = area;
     setAnswerCaptions("Perimeter", "", "Shaded area", "2");
-    setHeigh(num(t) + kDegree, 52, 72);
-    setBreadth(num(r), 86, 80);
-    setLength(num(s), rightAligned(canvases, num(s), 48), 84);
+    setHeighLabel(num(t) + kDegree, 52, 72);
+    setBreadthLabel(num(r), 86, 80);
+    setLengthLabel(num(s), rightAligned(canvases, num(s), 48), 84);
 }
 
 // Type 10: the angle AOB and the region's area, from both radii and the larger arc
@@ -296,9 +277,9 @@ void regionFromArc(ArcData v) {
     An1 = v.t;
     An2 = area;
     setAnswerCaptions("Angle AOB", "", "Shaded area", "2");
-    setHeigh(num(ax) + " cm", 48, 13);
-    setBreadth(num(r) + " cm", 86, 80);
-    setLength(QStringLiteral("x"), 58, 74);  // the angle asked for
+    setHeighLabel(num(ax) + " cm", 48, 13);
+    setBreadthLabel(num(r) + " cm", 86, 80);
+    setLengthLabel(QStringLiteral("x"), 58, 74);  // the angle asked for
     angleNoteShown = true;
 }
 

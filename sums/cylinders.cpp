@@ -40,25 +40,6 @@ bool askedInLitres(double volume) {
     return volume > 1004;
 }
 
-void setBreadth(const QString& text, int x, int y) {
-    using namespace Module1;
-    breadth[N] = text;
-    xbdisplay[N] = x;
-    ybdisplay[N] = y;
-}
-void setHeigh(const QString& text, int x, int y) {
-    using namespace Module1;
-    heigh[N] = text;
-    xhDisplay[N] = x;
-    yhDisplay[N] = y;
-}
-void setLength(const QString& text, int x, int y) {
-    using namespace Module1;
-    length[N] = text;
-    xldisplay[N] = x;
-    yldisplay[N] = y;
-}
-
 // ---- Solid cylinder (Cylinder1) ----
 
 // Types 1 and 2: the radius, or the diameter, and the height given; volume (litres when
@@ -90,10 +71,10 @@ void solidFromRadiusOrDiameter(bool diameter, const PiValue& p) {
     Pow2a[N] = QStringLiteral("2");
     length[N] = QString();
     if (diameter)
-        setBreadth("Diameter = " + size + " cm", 17, 88);
+        setBreadthLabel("Diameter = " + size + " cm", 17, 88);
     else
-        setBreadth("Radius = " + size + " cm", 24, 88);
-    setHeigh(num(ht) + " cm", 81, 53);
+        setBreadthLabel("Radius = " + size + " cm", 24, 88);
+    setHeighLabel(num(ht) + " cm", 81, 53);
     Pow1[N] = QString();
     w = 27;
 }
@@ -105,8 +86,8 @@ void statedVolumeOfSolid(const SumCanvases& cv, const QString& rest) {
     const QString first = "The volume of a solid cylinder is " + CR;
     setQuestion(first + num(vol) + " cm   and its " + rest + CR + "  (b) its surface area." + CR, kPi3142);
     const QString label = "Volume = " + num(vol) + " cm";
-    setBreadth(label, rightAligned(cv, label, 91), 88);
-    setLength(QStringLiteral("3"), 91, 86);
+    setBreadthLabel(label, rightAligned(cv, label, 91), 88);
+    setLengthLabel(QStringLiteral("3"), 91, 86);
     Pow1[N] = QStringLiteral("3");
     PowXstr[N] = num(vol) + " cm";
     PowYstr[N] = first + PowXstr[N];
@@ -127,7 +108,7 @@ void solidRadiusFromVolume(const SumCanvases& cv) {
     An1 = a3;
     Ans1s[N] = QStringLiteral("Radius");
     An2 = 6.284 * a3 * a3 + 6.284 * a3 * ht;
-    setHeigh(num(ht) + " cm", 81, 53);
+    setHeighLabel(num(ht) + " cm", 81, 53);
 }
 
 // Type 4: volume and radius given; the height, worked back to two decimals, and the surface
@@ -141,7 +122,7 @@ void solidHeightFromVolume(const SumCanvases& cv) {
     An1 = a3;
     Ans1s[N] = QStringLiteral("Height");
     An2 = 6.284 * bread * bread + 6.284 * bread * a3;
-    setHeigh("Radius = " + num(bread) + " cm", 22, 15);
+    setHeighLabel("Radius = " + num(bread) + " cm", 22, 15);
 }
 
 // ---- Water in a cylinder (Cylinder2) ----
@@ -168,8 +149,8 @@ void waterVolume(const PiValue& p) {
     An2 = ((p.pi * bread) * bread) + ((p.twoPi * bread) * ht);
     Ans2s[N] = QStringLiteral("Area");
     Pow2a[N] = QStringLiteral("2");
-    setBreadth("Diameter = " + num(a4) + " cm", 17, 92);
-    setHeigh(num(ht) + " cm", 81, 65);
+    setBreadthLabel("Diameter = " + num(a4) + " cm", 17, 92);
+    setHeighLabel(num(ht) + " cm", 81, 65);
     length[N] = QString();
     Pow1[N] = QString();
     w = 29;
@@ -193,8 +174,8 @@ void waterVolumeLabel(const SumCanvases& cv, bool litres) {
     using namespace Module1;
     const QString cmForm = "Volume = " + num(vol) + " cm";
     const QString text = !litres ? cmForm : "Volume = " + num(a2) + (a2 == 1 ? " litre" : " litres");
-    setBreadth(text, rightAligned(cv, cmForm, 91), 92);
-    setLength(litres ? QString() : QStringLiteral("3"), 91, 90);
+    setBreadthLabel(text, rightAligned(cv, cmForm, 91), 92);
+    setLengthLabel(litres ? QString() : QStringLiteral("3"), 91, 90);
     Pow1[N] = litres ? QString() : QStringLiteral("3");
     Ans2s[N] = QStringLiteral("Area");
     Pow2a[N] = QStringLiteral("2");
@@ -224,7 +205,7 @@ void waterRadius(const SumCanvases& cv) {
     Ans1s[N] = QStringLiteral("Radius");
     An2 = ((3.142 * a3) * a3) + ((6.284 * a3) * ht);
     waterVolumeLabel(cv, litres);
-    setHeigh(num(ht) + " cm", 80, 66);
+    setHeighLabel(num(ht) + " cm", 80, 66);
     PowXstr[N] = "A cylinder contains " + num(vol) + " cm";
     PowYstr[N] = PowXstr[N];
 }
@@ -254,7 +235,7 @@ void waterDepth(const SumCanvases& cv) {
     Ans1s[N] = QStringLiteral("Depth of water");
     An2 = ((3.142 * bread) * bread) + ((6.284 * bread) * a3);
     waterVolumeLabel(cv, litres);
-    setHeigh("Radius = " + num(bread) + " cm", 22, 15);
+    setHeighLabel("Radius = " + num(bread) + " cm", 22, 15);
     PowXstr[N] = num(vol) + " cm";
     PowYstr[N] = first + PowXstr[N];
 }
@@ -280,10 +261,10 @@ void halfCylinderLength(const SumCanvases& cv) {
     An2 = ((3.142 * a2 * a2) + (3.142 * a2 * a3)) + bread * a3;
     Ans2s[N] = QStringLiteral("Area");
     Pow2a[N] = QStringLiteral("2");
-    setBreadth(num(bread) + " cm", 80, 28);
+    setBreadthLabel(num(bread) + " cm", 80, 28);
     const QString label = "Volume = " + num(vol) + " cm";
-    setHeigh(label, rightAligned(cv, label, 97), 82);
-    setLength(QStringLiteral("3"), 97, 80);
+    setHeighLabel(label, rightAligned(cv, label, 97), 82);
+    setLengthLabel(QStringLiteral("3"), 97, 80);
     Pow1[N] = QStringLiteral("3");
     PowXstr[N] = given;
     PowYstr[N] = first + given;
@@ -304,8 +285,8 @@ void halfCylinderVolume(const PiValue& p) {
     An2 = (((p.pi * bread) * bread) / 4 + ((p.pi * bread) / 2) * ht) + bread * ht;
     Ans2s[N] = QStringLiteral("Surface area");
     Pow2a[N] = QStringLiteral("2");
-    setBreadth(num(bread) + " cm", 80, 28);
-    setHeigh(num(ht) + " cm", 68, 65);
+    setBreadthLabel(num(bread) + " cm", 80, 28);
+    setHeighLabel(num(ht) + " cm", 68, 65);
     length[N] = QString();
     Pow1[N] = QString();
     w = 30;
@@ -341,8 +322,8 @@ void containerCapacity() {
     An2 = a4 - a3;
     Ans2s[N] = QStringLiteral("Vol. of plastic");
     Pow2a[N] = QStringLiteral("3");
-    setBreadth("Internal diameter: " + num(2 * bread) + " cm", 12, 11);
-    setHeigh(num(ht) + " cm", 86, 52);
+    setBreadthLabel("Internal diameter: " + num(2 * bread) + " cm", 12, 11);
+    setHeighLabel(num(ht) + " cm", 86, 52);
     length[N] = QString();
     Pow1[N] = litres ? QStringLiteral("3") : QString();
     w = 305;
@@ -387,10 +368,10 @@ void canRadius(const SumCanvases& cv) {
     An2 = a4 - leng;
     Ans2s[N] = QStringLiteral("Vol. of plastic");
     Pow2a[N] = QStringLiteral("3");
-    setHeigh("Internal height: " + num(ht) + " cm", 10, 10);
+    setHeighLabel("Internal height: " + num(ht) + " cm", 10, 10);
     const QString cmForm = "Capacity: " + num(vol) + " cm";
-    setBreadth(litres ? "Capacity: " + num(vol) + " litres" : cmForm, rightAligned(cv, cmForm, 91), 90);
-    setLength(litres ? QString() : QStringLiteral("3"), 91, 88);
+    setBreadthLabel(litres ? "Capacity: " + num(vol) + " litres" : cmForm, rightAligned(cv, cmForm, 91), 90);
+    setLengthLabel(litres ? QString() : QStringLiteral("3"), 91, 88);
     Pow1[N] = QStringLiteral("3");
     w = 305;
 }

@@ -100,4 +100,25 @@ void setAnswerCaptions(const QString& caption1, const QString& power1, const QSt
     Pow2a[N] = power2;
 }
 
+void setLengthLabel(const QString& text, int x, int y) {
+    using namespace Module1;
+    length[N] = text;
+    xldisplay[N] = x;
+    yldisplay[N] = y;
+}
+
+void setBreadthLabel(const QString& text, int x, int y) {
+    using namespace Module1;
+    breadth[N] = text;
+    xbdisplay[N] = x;
+    ybdisplay[N] = y;
+}
+
+void setHeighLabel(const QString& text, int x, int y) {
+    using namespace Module1;
+    heigh[N] = text;
+    xhDisplay[N] = x;
+    yhDisplay[N] = y;
+}
+
 } // namespace sums

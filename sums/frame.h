@@ -91,6 +91,11 @@ void setQuestionTakingPi(const QString& body, const QString& piValue);
 void setAnswerCaptions(const QString& caption1, const QString& power1, const QString& caption2,
                        const QString& power2);
 
+// A figure label of sum N and its place: the length, breadth and heigh labels of the figure area.
+void setLengthLabel(const QString& text, int x, int y);
+void setBreadthLabel(const QString& text, int x, int y);
+void setHeighLabel(const QString& text, int x, int y);
+
 // Whether the rounding note of the angle sums ("[Correct to 1 decimal place.]", the main
 // window's StaticText37) shows. The arc generators cannot reach the window: they set this where
 // an angle question shows the note and clear it where a repeated question is thrown away. The

@@ -55,16 +55,9 @@ bool litresRule(double volume) {
 
 void setLabels(const QString& len, int xl, int yl, const QString& bre, int xb, int yb,
                const QString& hei, int xh, int yh) {
-    using namespace Module1;
-    length[N] = len;
-    xldisplay[N] = xl;
-    yldisplay[N] = yl;
-    breadth[N] = bre;
-    xbdisplay[N] = xb;
-    ybdisplay[N] = yb;
-    heigh[N] = hei;
-    xhDisplay[N] = xh;
-    yhDisplay[N] = yh;
+    setLengthLabel(len, xl, yl);
+    setBreadthLabel(bre, xb, yb);
+    setHeighLabel(hei, xh, yh);
 }
 
 // ---- Cube (help 23) ----
