@@ -13,6 +13,25 @@
 // (tutorial/chain.h) by the page's class name. Code is needed only where data cannot say it: a
 // paint handler that draws a base figure, the drawings of a reveal step, an animation. Those
 // are members of the page's own class, which derives from Page.
+//
+// Adding a page (say HelpWindow8 of triangles):
+//   1. In the topic's folder (tutorial/triangles/), declare the class beside its topic's others:
+//        class HelpWindow8 : public tutorial::Page {
+//        public:
+//            HelpWindow8();                                  // : Page(spec()) {}
+//            static const tutorial::PageSpec& spec();
+//        };
+//   2. Write spec(): the class name, the kind, the rows of its control table in creation order
+//      with the helpers of templates.h (title, figureFrame, figureArea, the three buttons,
+//      heading, box, body, overlay, bar, ...), and its figure (picture, offset, captions and
+//      pointer lines). A revision page gives its first step marker and its steps instead:
+//      each step a list of reveal("Name") and drawing(&RevisionN::hook), and its marker.
+//   3. Only for what data cannot say, override Canvas1_Paint / Canvas2_Paint or add hooks
+//      and handlers (a timer row bound with toolkit::on::Action(&RevisionN::Timer1_Action)).
+//   4. List the class in the topic's pages() (entry<HelpWindow8>()), and the topic's pages()
+//      once in the table of tutorial/engine/pages.cpp.
+// The tour (tutorial/chain.cpp) already knows every page by name: Back, Next and the seams
+// between topics work as soon as the page is in the table.
 #include "session/drawing_context.h"
 #include "ui/toolkit/window.h"
 

@@ -95,6 +95,33 @@ inline Row overlay(const char* name, int left, int top, const char* parent = nul
             .font = kHelv10, .color = black()};
 }
 
+// The other overlays of the help windows: the π glyph over blanks left in a formula (Symbol 12),
+// a fraction's numerator (underlined) or denominator set in a formula (Helvetica 10, centred),
+// the fraction one half (Helvetica 8, numerator underlined) and the angle "  x  " over "360"
+// (Times 10 italic, underlined, centred). Their boxes vary, so each takes its own.
+inline Row piOverlay(const char* name, Box b, const char* parent = nullptr) {
+    return {.kind = Kind::TextLabel, .name = name, .box = b, .parent = parent, .text = "π",
+            .font = {"Symbol", 12}, .color = black()};
+}
+inline Row fractionOverlay(const char* name, Box b, const char* text, bool numerator, const char* parent = nullptr) {
+    return {.kind = Kind::TextLabel, .name = name, .box = b, .parent = parent, .text = text,
+            .font = {"Helvetica", 10, false, false, numerator}, .color = black(), .align = Align::Centre};
+}
+inline Row halfOverlay(const char* name, Box b, const char* text, bool numerator, const char* parent = nullptr) {
+    return {.kind = Kind::TextLabel, .name = name, .box = b, .parent = parent, .text = text,
+            .font = {"Helvetica", 8, false, false, numerator}, .color = black()};
+}
+inline Row angleOverlay(const char* name, Box b, const char* text, const char* parent = nullptr) {
+    return {.kind = Kind::TextLabel, .name = name, .box = b, .parent = parent, .text = text,
+            .font = {"Times", 10, false, true, true}, .color = black(), .align = Align::Centre};
+}
+
+// A bracketed note such as "[Note: QR = PS.]": Helvetica 11 in blue.
+inline Row note(const char* name, Box b, const char* text, const char* parent = nullptr) {
+    return {.kind = Kind::TextLabel, .name = name, .box = b, .parent = parent, .text = text, .font = kHelv11,
+            .color = noteBlue(), .wraps = true};
+}
+
 // A bar: the horizontal 1-pixel line of a root sign or a fraction, from (x1, y) to (x2, y).
 inline Row bar(const char* name, int x1, int y, int x2, const QColor& colour = black(), bool visible = true) {
     return {.kind = Kind::Line, .name = name, .box = {x1, y, x2, y}, .color = colour, .visible = visible};
