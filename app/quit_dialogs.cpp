@@ -81,6 +81,8 @@ void showQuitDialog(toolkit::Window& dialog) {
         const QSize outer = dialog.frameGeometry().size().expandedTo(dialog.size());
         dialog.move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
     }
+    // The keyboard starts on Don't Quit, so that a stray Space cannot end the practice.
+    if (auto* dont = dialog.control<PushButton>(QStringLiteral("DonQuitButton"))) dont->setFocus();
     dialog.show();
     dialog.raise();
     dialog.activateWindow();

@@ -239,6 +239,20 @@ private slots:
         QCOMPARE(Module1::switch_, 0);
     }
 
+    // The keyboard starts on Don't Quit: Space there quits nothing.
+    void spaceOnTheFirstFocusQuitsNothing() {
+        marked(2);
+        button("QuitButton").Push();
+        auto* d = find<QuitDialogBox>();
+        QVERIFY(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QCOMPARE(QApplication::focusWidget(), &d->get<PushButton>(QStringLiteral("DonQuitButton")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!find<QuitDialogBox>());
+        QVERIFY(exits_.empty());
+        QCOMPARE(Module1::switch_, 0);
+    }
+
     // Quit in either dialog ends the program at once with code 0: no second question, every
     // window closed, the main window included.
     void quitEndsTheProgram_data() {
