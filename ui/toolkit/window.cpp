@@ -31,7 +31,10 @@ Window* find(std::type_index type) {
     return it->second.data();
 }
 
-void add(std::type_index type, Window* w) { table()[type] = w; }
+void add(std::type_index type, Window* w) {
+    w->managed_ = true;
+    table()[type] = w;
+}
 
 void remove(Window* w) {
     auto& t = table();
@@ -321,7 +324,7 @@ void Window::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
-    deleteLater();
+    if (managed_) deleteLater();
 }
 
 void Window::keyPressEvent(QKeyEvent* e) {

@@ -14,6 +14,10 @@
 //
 // Return and Enter push the window's visible, enabled default button when the focused control
 // lets the key through; Escape pushes its cancel button.
+//
+// Inside a window class, write toolkit::show<W>() in full: a bare show<W>() names QWidget::show.
+// Make windows through the registry; a window made otherwise (a test's window on the stack) is
+// never deleted by its closing.
 #include "ui/pictures/picture.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/layout.h"
@@ -25,6 +29,11 @@
 #include <vector>
 
 namespace toolkit {
+
+class Window;
+namespace registry {
+void add(std::type_index type, Window* w);
+} // namespace registry
 
 class Window : public QWidget {
 public:
@@ -95,6 +104,8 @@ private:
     QHash<QString, std::vector<Control*>> byName_;
     Picture backdrop_;
     QColor background_;
+    friend void registry::add(std::type_index, Window*);
+    bool managed_ = false;  // made by the registry: closing deletes it
     bool closing_ = false;
     bool quitting_ = false;
     bool placed_ = false;
