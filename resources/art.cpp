@@ -328,9 +328,9 @@ QImage Tri4() {
     a.rightAngle(D, C, B, 4);
     a.letter("A", 5, 72);
     a.letter("B", 90, 82);
-    a.letter("C", 62, 28);
-    a.letter("X", X.x() + 3, X.y() + 4);
-    a.letter("Y", Y.x() - 4, Y.y() + 12);
+    a.letter("C", 66, 27);
+    a.letter("X", X.x() + 6, X.y() + 6);
+    a.letter("Y", Y.x() - 7, Y.y() - 4);
     a.letter("D", D.x() - 4, D.y() + 11);
     return a.finish();
 }
@@ -414,8 +414,8 @@ QImage Circle2() {
     return a.finish();
 }
 
-// Two circles about one centre with the ring between them shaded, the small radius drawn a
-// little below the right and the big one down to the right.
+// Two circles about one centre with the ring between them shaded, both radii drawn down to
+// the right: the small one steeply, the big one nearly level.
 QImage Circle3() {
     Art a(120, 98);
     const QPointF O(60, 48);
@@ -424,9 +424,9 @@ QImage Circle3() {
     ring.addEllipse(QRectF(O.x() - 22, O.y() - 22, 44, 44));
     ring.setFillRule(Qt::OddEvenFill);
     a.fillPath(ring, kShade);
-    const QPointF small = polar(O, 22, -25);
+    const QPointF small = polar(O, 22, -40);
     a.line(O.x(), O.y(), small.x(), small.y());
-    const QPointF big = polar(O, 42, -58);
+    const QPointF big = polar(O, 42, -12);
     a.line(O.x(), O.y(), big.x(), big.y());
     a.dot(O.x(), O.y());
     return a.finish();
@@ -649,10 +649,10 @@ void cylinder(Art& a, double cx, double top, double bottom, double rx, double ry
 
 QImage Cylinder1() {
     Art a(120, 98);
-    cylinder(a, 50, 27, 72, 28, 8, kSide);
-    a.ellipse(50, 27, 28, 8, kTop);
-    a.line(50, 27, 78, 27);
-    a.dot(50, 27);
+    cylinder(a, 53, 28, 72, 24, 8, kSide);
+    a.ellipse(53, 28, 24, 8, kTop);
+    a.line(53, 28, 77, 28);  // the radius, where the cylinders' revision page draws its own
+    a.dot(53, 28);
     return a.finish();
 }
 
@@ -834,8 +834,8 @@ QImage Cone2() {
 
 QImage Sphere1() {
     Art a(120, 98);
-    const QPointF O(58, 44);
-    const double r = 38;
+    const QPointF O(59, 47);
+    const double r = 36;
     QRadialGradient light(O + QPointF(-12, -14), r * 1.4);
     light.setColorAt(0, QColor(246, 250, 255));
     light.setColorAt(1, kSide);
@@ -845,7 +845,7 @@ QImage Sphere1() {
     a.p.setBrush(Qt::NoBrush);
     a.arc(O.x(), O.y(), r, 10, 0, 180, hiddenPen());
     a.arc(O.x(), O.y(), r, 10, 180, 180);
-    a.line(O.x(), O.y(), O.x() + r, O.y());
+    a.line(O.x(), O.y(), O.x() - r, O.y());  // the radius, where the spheres' revision page draws its own
     a.dot(O.x(), O.y());
     return a.finish();
 }
@@ -1001,10 +1001,10 @@ QImage QVBk3() {
     sheet.setColorAt(0, QColor(244, 245, 247));
     sheet.setColorAt(1, QColor(236, 238, 241));
     a.p.fillRect(QRect(0, 0, 760, 570), sheet);
-    a.p.setPen(QColor(229, 232, 237));
+    a.p.setPen(QColor(231, 234, 239));
     for (int x = 10; x < 760; x += 20) a.p.drawLine(x, 0, x, 569);
     for (int y = 10; y < 570; y += 20) a.p.drawLine(0, y, 759, y);
-    a.p.setPen(QColor(222, 226, 233));
+    a.p.setPen(QColor(225, 229, 235));
     for (int x = 110; x < 760; x += 100) a.p.drawLine(x, 0, x, 569);
     for (int y = 110; y < 570; y += 100) a.p.drawLine(0, y, 759, y);
     return a.finish();

@@ -4,7 +4,7 @@
 // whose sums can be made are run for real; for the others the labels are drawn at the places
 // the question types give, with sample numbers.
 //
-//   drawcontactsheet <output.png>
+//   drawcontactsheet <output.png> [picture name ...]   (names: only those rows)
 #include "resources/art.h"
 #include "session/drawing_context.h"
 #include "session/fonts.h"
@@ -175,6 +175,14 @@ std::vector<Sample> tutorialSamples() {
         cap("Prism", "HW25", {at("Length", 88, 77), at("Cross-section", 20, 90)}, 10, {QLine(45, 68, 38, 82)}),
         cap("Prism2", "HW26", {at("Length", 75, 60), at("Cross-section", 20, 84)}, 10, {QLine(35, 60, 40, 76)}),
         cap("Cylinder1", "HW27", {at("Height", 81, 53)}),
+        cap("Cylinder1", "Rev8", {at("h (height)", 82, 55), at("Radius = r", 60, 7)}, 14,
+            {QLine(53, 28, 77, 28), QLine(65, 28, 70, 8)}),
+        cap("Sphere1", "Rev10", {}, 14, {QLine(23, 47, 59, 47), QLine(29, 26, 40, 47), QLine(20, 9, 29, 25)}),
+        cap("Pyramid2", "Rev9", {at("Height", 5, 28)}, 12, {QLine(20, 30, 64, 50)}),
+        cap("Arc2", "HW21", {at("r", 92, 64), angle("x", 59, 68)}, 12),
+        cap("Arc3", "HW22", {at("r", 78, 82), angle("x", 59, 76)}, 12),
+        cap("Prism", "Rev7", {at("A", 15, 40), at("B", 18, 85), at("C", 58, 87), at("E", 75, 25), at("F", 75, 62),
+                              at("G", 110, 72)}, 12, {QLine(0, 63, 30, 63), QLine(90, 43, 120, 43), QLine(80, 72, 88, 83)}),
         cap("Cylinder2", "HW29", {at("Depth", 81, 67)}),
         cap("Cylinder3", "HW30", {at("Rectangle", 38, 18)}, 10, {QLine(45, 19, 48, 42), QLine(30, 58, 27, 76)}),
         cap("Cylinder5", "HW30a", {at("Height", 86, 53)}),
@@ -258,10 +266,12 @@ void drawLabels(QPainter& p, const Sample& s) {
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     fonts::registerMapping();
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: drawcontactsheet <output.png>\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: drawcontactsheet <output.png> [picture name ...]\n");
         return 2;
     }
+    QStringList only;
+    for (int i = 2; i < argc; ++i) only << QString::fromLocal8Bit(argv[i]);
 
     std::map<QString, std::vector<Sample>> byFigure;
     const auto placed = placedSamples();
@@ -290,6 +300,7 @@ int main(int argc, char* argv[]) {
     std::vector<Cell> cells;
     int y = 24;
     for (const art::Drawing& d : art::drawings()) {
+        if (!only.isEmpty() && !only.contains(QString::fromUtf8(d.name))) continue;
         const Picture picture = Pictures::byName(QString::fromUtf8(d.name));
         if (!picture) {
             std::fprintf(stderr, "drawcontactsheet: %s did not load\n", d.name);
