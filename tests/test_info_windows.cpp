@@ -472,7 +472,7 @@ private slots:
                    CR + blanks(5) +
                    "topic will be included. To uncheck, click it again. The tutorial will cover all topics if all the " +
                    CR + blanks(5) + "checkboxes are checked or when none are checked." + breaks(12) +
-                   "2.  Click the 'Teach Me' button (" + blanks(3) + "T)." + breaks(5) +
+                   "2.  Click the 'Teach Me' button (Ctrl+T)." + breaks(5) +
                    "3.  Follow the instructions in each tutorial window." + breaks(2);
         QTest::newRow("StaticText3")
             << "StaticText3"
@@ -503,8 +503,7 @@ private slots:
             << "StaticText11"
             << "The help is available when there is a sum in the main window. If you have done a sum wrongly, you can "
                "use the help to check the method. (No marks will be deducted for this.) To use the help, click the "
-               "'Help Me' button (" +
-                   blanks(3) + "H)." + breaks(5) +
+               "'Help Me' button (Ctrl+H)." + breaks(5) +
                    "When you click on the 'Help Me' button, you will see worked examples similar to the problem "
                    "presented by Quadrivolumetta. You can follow the steps in the examples to solve the problem." +
                    CR;
@@ -568,36 +567,14 @@ private slots:
         checkTextsFit(h);
     }
 
-    // The command-key symbol stands in the blanks of "(   T)" and "(   H)", on their lines.
-    void symbolsSitInTheirGaps_data() {
-        QTest::addColumn<QString>("symbol");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("gap");
-        QTest::newRow("Teach Me") << "StaticText18" << "StaticText2" << "(   T)";
-        QTest::newRow("Help Me") << "StaticText17" << "StaticText11" << "(   H)";
-    }
-    void symbolsSitInTheirGaps() {
-        QFETCH(QString, symbol);
-        QFETCH(QString, text);
-        QFETCH(QString, gap);
+    // The shortcuts of this platform are Ctrl keys: the texts name them, and no command-key
+    // symbol is shown.
+    void shortcutsNameTheCtrlKey() {
         MainHelp h;
-        auto& s = h.get<TextLabel>(symbol);
-        auto& t = h.get<TextLabel>(text);
-        QCOMPARE(s.shownLines().size(), std::size_t(1));
-        const QString shown = s.shownLines()[0].text;
-        QVERIFY(shown == QStringLiteral("⌘") || (shown == QStringLiteral("z") && s.textFont() == "Wingdings"));
-        bool found = false;
-        for (const auto& line : t.shownLines()) {
-            const auto at = line.text.indexOf(gap);
-            if (at < 0) continue;
-            found = true;
-            const QFontMetricsF fm(t.textStyle().font());
-            const double gapLeft = t.x() + line.x + fm.horizontalAdvance(line.text.left(at + 1));
-            const double gapRight = t.x() + line.x + fm.horizontalAdvance(line.text.left(at + 4));
-            QVERIFY(s.x() >= gapLeft - 1 && s.x() <= gapRight);
-            QCOMPARE(s.y() + s.shownLines()[0].baseline, t.y() + line.baseline);
-        }
-        QVERIFY(found);
+        QVERIFY(h.get<TextLabel>(QStringLiteral("StaticText2")).text().contains(QStringLiteral("button (Ctrl+T).")));
+        QVERIFY(h.get<TextLabel>(QStringLiteral("StaticText11")).text().contains(QStringLiteral("button (Ctrl+H).")));
+        for (const char* symbol : {"StaticText17", "StaticText18"})
+            QVERIFY(h.get<TextLabel>(QString::fromLatin1(symbol)).text().isEmpty());
     }
 
     void helpTags() {

@@ -2,8 +2,6 @@
 
 #include "ui/pictures/pictures.h"
 
-#include <QFontDatabase>
-#include <QFontMetricsF>
 
 using namespace toolkit;
 
@@ -32,7 +30,7 @@ const char* const kTutorialText =
     "1.  Select the topics you wish to learn by clicking the checkboxes. When a checkbox is checked the \r"
     "     topic will be included. To uncheck, click it again. The tutorial will cover all topics if all the \r"
     "     checkboxes are checked or when none are checked.\r\r\r\r\r\r\r\r\r\r\r\r"
-    "2.  Click the 'Teach Me' button (   T).\r\r\r\r\r"
+    "2.  Click the 'Teach Me' button (Ctrl+T).\r\r\r\r\r"
     "3.  Follow the instructions in each tutorial window.\r\r";
 
 const char* const kTutorialContents =
@@ -61,7 +59,7 @@ const char* const kChoosingTopics =
 const char* const kHelpText =
     "The help is available when there is a sum in the main window. If you have done a sum wrongly, you can use "
     "the help to check the method. (No marks will be deducted for this.) To use the help, click the 'Help Me' "
-    "button (   H).\r\r\r\r\r"
+    "button (Ctrl+H).\r\r\r\r\r"
     "When you click on the 'Help Me' button, you will see worked examples similar to the problem presented by "
     "Quadrivolumetta. You can follow the steps in the examples to solve the problem.\r";
 
@@ -92,42 +90,14 @@ const char* const kSupportText =
     "Worldwide\r"
     "Web site: https://quadrivolumetta.example";
 
-// The command-key symbol: Wingdings draws "z" as it; without Wingdings the symbol itself.
-bool haveWingdings() {
-    return QFontDatabase::families().contains(QStringLiteral("Wingdings"), Qt::CaseInsensitive);
-}
-
-// Puts a symbol label into the blanks of "(   T)" in a text, on that line's baseline, however
-// the text's font wraps it.
-void placeSymbol(TextLabel& symbol, const TextLabel& text, const QString& gap) {
-    for (const auto& line : text.shownLines()) {
-        const auto at = line.text.indexOf(gap);
-        if (at < 0) continue;
-        const QFontMetricsF fm(text.textStyle().font());
-        const double x = text.x() + line.x + fm.horizontalAdvance(line.text.left(at + 1));
-        const double baseline = text.y() + line.baseline;
-        const auto own = symbol.shownLines();
-        const double ownBaseline = own.empty() ? 0 : own.front().baseline;
-        symbol.move(static_cast<int>(x), static_cast<int>(baseline - ownBaseline));
-        return;
-    }
-}
-
 } // namespace
 
 MainHelp::MainHelp() : Window(QStringLiteral("MainHelp")) {
     build(Layout(), CreateControls());
-    if (!haveWingdings()) {
-        for (const char* name : {"StaticText17", "StaticText18"}) {
-            auto& symbol = get<TextLabel>(QString::fromLatin1(name));
-            symbol.setTextFont(QStringLiteral("System"));
-            symbol.setText(QStringLiteral("⌘"));
-        }
-    }
-    placeSymbol(get<TextLabel>(QStringLiteral("StaticText18")), get<TextLabel>(QStringLiteral("StaticText2")),
-                QStringLiteral("(   T)"));
-    placeSymbol(get<TextLabel>(QStringLiteral("StaticText17")), get<TextLabel>(QStringLiteral("StaticText11")),
-                QStringLiteral("(   H)"));
+    // The shortcuts are Ctrl keys here, written out in the texts: the command-key symbol
+    // labels have nothing to show.
+    for (const char* name : {"StaticText17", "StaticText18"})
+        get<TextLabel>(QString::fromLatin1(name)).setText(QString());
 }
 
 const WindowSpec& MainHelp::Layout() {
