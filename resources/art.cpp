@@ -770,18 +770,18 @@ QImage Pyramid2() {
 // and AM, the height of the face ACD.
 QImage Pyramid3() {
     Art a(120, 98);
-    const QPointF A(40, 8), B(40, 70), C(100, 74), D(92, 44);
-    const QPointF M = C + (D - C) * 0.45;
+    const QPointF A(40, 8), B(40, 70), C(100, 74), D(108, 40);
+    const QPointF M = (C + D) / 2;
     a.line(B.x(), B.y(), D.x(), D.y(), hiddenPen());
     a.polygon({A, C, D}, kDark);
     a.polygon({A, B, C}, kSide);
     a.line(A.x(), A.y(), M.x(), M.y(), helperPen());
     a.rightAngle(B, A, C);
     a.rightAngle(M, A, D, 3.5);
-    a.letter("A", 36, 7);
-    a.letter("B", 30, 75);
-    a.letter("C", 102, 84);
-    a.letter("D", 95, 44);
+    a.letter("A", 44, 9);
+    a.letter("B", 31, 70);
+    a.letter("C", 100, 85);
+    a.letter("D", 110, 40);
     a.letter("M", M.x() + 4, M.y() + 5);
     return a.finish();
 }

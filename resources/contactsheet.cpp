@@ -4,7 +4,10 @@
 // whose sums can be made are run for real; for the others the labels are drawn at the places
 // the question types give, with sample numbers.
 //
-//   drawcontactsheet <output.png> [picture name ...]   (names: only those rows)
+//   drawcontactsheet <output.png> [--placed] [picture name ...]
+//
+// Names limit the sheet to those pictures' rows; --placed draws the placed labels even for
+// topics whose sums can be made, to compare the two.
 #include "resources/art.h"
 #include "session/drawing_context.h"
 #include "session/fonts.h"
@@ -271,13 +274,18 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QStringList only;
-    for (int i = 2; i < argc; ++i) only << QString::fromLocal8Bit(argv[i]);
+    bool placedOnly = false;
+    for (int i = 2; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QStringLiteral("--placed")) placedOnly = true;
+        else only << arg;
+    }
 
     std::map<QString, std::vector<Sample>> byFigure;
     const auto placed = placedSamples();
     QStringList notes;
     for (int topic = 1; topic <= 10; ++topic) {
-        if (sums::topicAvailable(topic)) {
+        if (!placedOnly && sums::topicAvailable(topic)) {
             for (Sample& s : madeSamples(topic)) byFigure[s.figure].push_back(s);
             notes << QStringLiteral("topic %1: made sums").arg(topic);
         } else {
