@@ -58,6 +58,8 @@ public:
              .events = {on::MouseDown(&W::Link_MouseDown), on::MouseUp(&W::Link_MouseUp)}},
             {.kind = Kind::Timer, .name = "Tick", .mode = Timer::Mode::Multiple, .period = 5,
              .events = {on::Action(&W::Tick_Action)}},
+            {.kind = Kind::SpriteArea, .name = "Sprites", .box = {340, 10, 50, 40}, .period = 5,
+             .events = {on::NextFrame(&W::Sprites_NextFrame)}},
         };
     }
 
@@ -85,10 +87,16 @@ public:
     bool Link_MouseDown(int, int) { return true; }
     void Link_MouseUp(int, int) { ++ups; }
     void Tick_Action() { ++ticks; }
+    void Sprites_NextFrame() {
+        ++frames;
+        if (sprite) sprite->moveTo(sprite->x() + 1, sprite->y());
+        if (frames == 3) get<SpriteArea>(QStringLiteral("Sprites")).Stop();
+    }
     bool Event_CancelClose(bool) override { return refuseClose; }
     void Event_Open() override { ++opened; }
 
-    int go = 0, enter = 0, exit = 0, stop = 0, box = 0, ups = 0, ticks = 0, opened = 0;
+    int go = 0, enter = 0, exit = 0, stop = 0, box = 0, ups = 0, ticks = 0, opened = 0, frames = 0;
+    SpriteArea::Sprite* sprite = nullptr;
     bool swallowTab = false;
     bool refuseClose = false;
     QStringList keys, changes, paintFonts;
@@ -435,6 +443,30 @@ private slots:
         QVERIFY(w.get<TextLabel>(QStringLiteral("Label")).testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
+    // ---- Sprite area ----
+
+    void spritesMoveFrameByFrameUntilStopped() {
+        auto& w = show<Probe>();
+        auto& area = w.get<SpriteArea>(QStringLiteral("Sprites"));
+        QCOMPARE(area.framePeriod(), 5);
+        auto* under = area.NewSprite(redSquare(), 0, 0);
+        w.sprite = area.NewSprite(redSquare(), 10, 5);
+        QCOMPARE(w.sprite->picture(), redSquare());  // the very object
+        QVERIFY(!area.isRunning());
+        area.Run();
+        QTRY_VERIFY(!area.isRunning());
+        QCOMPARE(w.frames, 3);  // stopped from its own frame handler
+        QCOMPARE(w.sprite->x(), 13);
+        QImage img = area.rendered();
+        QCOMPARE(img.pixelColor(14, 6), QColor(255, 0, 0));
+        QCOMPARE(qAlpha(img.pixel(12, 6)), 0);
+        w.sprite->setPicture(Picture{});  // no picture shows nothing
+        QCOMPARE(qAlpha(area.rendered().pixel(14, 6)), 0);
+        under->Close();
+        QCOMPARE(area.sprites().size(), std::size_t(1));
+        QCOMPARE(qAlpha(area.rendered().pixel(2, 2)), 0);
+    }
+
     // ---- Creation order ----
 
     void laterControlsLieAbove() {
@@ -445,7 +477,7 @@ private slots:
         QVERIFY(at("Label") < at("Go"));
         QVERIFY(at("Go") < at("Tabs"));
         QCOMPARE(w.controls().front()->name(), QStringLiteral("Host"));
-        QCOMPARE(w.controls().back()->name(), QStringLiteral("Tick"));
+        QCOMPARE(w.controls().back()->name(), QStringLiteral("Sprites"));
     }
 
     // ---- Windows ----

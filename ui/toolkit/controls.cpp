@@ -562,4 +562,75 @@ void TabPanel::paintEvent(QPaintEvent*) {
     p.drawPrimitive(QStyle::PE_FrameTabWidget, opt);
 }
 
+// ---- SpriteArea ----
+
+void SpriteArea::Sprite::setPicture(const Picture& p) {
+    picture_ = p;
+    area_.update();
+}
+
+void SpriteArea::Sprite::moveTo(int x, int y) {
+    x_ = x;
+    y_ = y;
+    area_.update();
+}
+
+void SpriteArea::Sprite::Close() {
+    SpriteArea& area = area_;
+    auto& list = area.sprites_;
+    const auto it = std::find_if(list.begin(), list.end(), [this](const auto& s) { return s.get() == this; });
+    if (it != list.end()) list.erase(it);  // deletes this sprite
+    area.update();
+}
+
+SpriteArea::SpriteArea(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    frames_.setInterval(1000 / 60);
+    connect(&frames_, &QTimer::timeout, this, [this] {
+        if (events.NextFrame) events.NextFrame();
+        update();
+    });
+}
+
+SpriteArea::~SpriteArea() = default;
+
+SpriteArea::Sprite* SpriteArea::NewSprite(const Picture& picture, int x, int y) {
+    sprites_.push_back(std::unique_ptr<Sprite>(new Sprite(*this, picture, x, y)));
+    update();
+    return sprites_.back().get();
+}
+
+void SpriteArea::clearSprites() {
+    sprites_.clear();
+    update();
+}
+
+void SpriteArea::setBackdrop(const Picture& p) {
+    backdrop_ = p;
+    update();
+}
+
+void SpriteArea::Run() { frames_.start(); }
+void SpriteArea::Stop() { frames_.stop(); }
+
+void SpriteArea::paintOn(QPainter& p) const {
+    if (backdrop_ && !backdrop_->isNull()) p.drawImage(0, 0, *backdrop_);
+    for (const auto& s : sprites_)
+        if (s->picture_ && !s->picture_->isNull()) p.drawImage(s->x_, s->y_, *s->picture_);
+}
+
+void SpriteArea::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintOn(p);
+}
+
+QImage SpriteArea::rendered() const {
+    QImage img(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    paintOn(p);
+    return img;
+}
+
 } // namespace toolkit

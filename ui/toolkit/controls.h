@@ -47,6 +47,8 @@ struct ControlEvents {
     std::function<bool(const QString& key)> KeyDown;
     // Drawing area: paint on a fresh drawing context bound to the paint event.
     std::function<void(DrawingContext& g)> Paint;
+    // Sprite area: one frame of a running animation, before the frame is shown.
+    std::function<void()> NextFrame;
 };
 
 // What every control has besides its widget: its name, member index and event hooks.
@@ -368,6 +370,62 @@ private:
     void showPage(int tab);
     QTabBar* bar_ = nullptr;
     std::vector<QWidget*> pages_;
+};
+
+// ---------------------------------------------------------------------------------------
+// Sprite area: an animation surface. Its sprites are pictures at positions, drawn over the
+// backdrop in the order they were made (a later sprite lies above). While the area runs, every
+// frame period it raises NextFrame, in which the handler moves sprites and changes their
+// pictures, then shows the frame. Run() and Stop() start and end the animation; it stops too
+// when its window closes. Events: NextFrame.
+class SpriteArea : public QWidget, public Control {
+public:
+    class Sprite {
+    public:
+        Picture picture() const { return picture_; }  // the very object that was set
+        void setPicture(const Picture& p);
+        int x() const { return x_; }
+        int y() const { return y_; }
+        void moveTo(int x, int y);
+        void Close();  // takes the sprite off its area; the object is gone afterwards
+
+    private:
+        friend class SpriteArea;
+        Sprite(SpriteArea& area, const Picture& p, int x, int y) : area_(area), picture_(p), x_(x), y_(y) {}
+        SpriteArea& area_;
+        Picture picture_;
+        int x_;
+        int y_;
+    };
+
+    explicit SpriteArea(QWidget* parent = nullptr);
+    ~SpriteArea() override;
+    QWidget* widget() override { return this; }
+
+    // A new sprite showing `picture` with its top-left corner at (x, y); the area owns it.
+    Sprite* NewSprite(const Picture& picture, int x, int y);
+    const std::vector<std::unique_ptr<Sprite>>& sprites() const { return sprites_; }
+    void clearSprites();
+
+    Picture backdrop() const { return backdrop_; }
+    void setBackdrop(const Picture& p);
+
+    int framePeriod() const { return frames_.interval(); }  // milliseconds
+    void setFramePeriod(int ms) { frames_.setInterval(ms); }
+    void Run();
+    void Stop();
+    bool isRunning() const { return frames_.isActive(); }
+
+    QImage rendered() const;  // the area as it shows, for tests
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void paintOn(QPainter& p) const;
+    std::vector<std::unique_ptr<Sprite>> sprites_;
+    Picture backdrop_;
+    QTimer frames_;
 };
 
 } // namespace toolkit

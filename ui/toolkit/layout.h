@@ -38,6 +38,7 @@ enum class Kind {
     Line,
     Timer,
     TabPanel,
+    SpriteArea,
 };
 
 enum class ButtonRole { Plain, Default, Cancel };
@@ -64,7 +65,7 @@ struct Font {
 // One event of a control bound to a handler of the window. Made by the on:: helpers from a
 // member function of the window class.
 struct Binding {
-    enum class Event { Action, Open, TextChange, MouseEnter, MouseExit, MouseDown, MouseUp, KeyDown, Paint };
+    enum class Event { Action, Open, TextChange, MouseEnter, MouseExit, MouseDown, MouseUp, KeyDown, Paint, NextFrame };
     Event event = Event::Action;
     std::function<void(Window&)> plain;
     std::function<bool(Window&, const QString&)> key;
@@ -89,6 +90,7 @@ template <class W> Binding Open(void (W::*h)()) { return detail::plain(Binding::
 template <class W> Binding TextChange(void (W::*h)()) { return detail::plain(Binding::Event::TextChange, h); }
 template <class W> Binding MouseEnter(void (W::*h)()) { return detail::plain(Binding::Event::MouseEnter, h); }
 template <class W> Binding MouseExit(void (W::*h)()) { return detail::plain(Binding::Event::MouseExit, h); }
+template <class W> Binding NextFrame(void (W::*h)()) { return detail::plain(Binding::Event::NextFrame, h); }
 template <class W>
 Binding KeyDown(bool (W::*h)(const QString&)) {
     Binding b;
@@ -142,9 +144,9 @@ struct Row {
     QColor border{};               // rectangles; invalid = black
     int penWidth = 1;              // rectangle border width, line width
     Timer::Mode mode = Timer::Mode::Off;  // timers
-    int period = 0;                // timers, milliseconds
+    int period = 0;                // timers, milliseconds; sprite areas: the frame period
     const char* helpTag = nullptr; // tool tip
-    Picture (*picture)() = nullptr;  // picture box's picture / drawing area's backdrop
+    Picture (*picture)() = nullptr;  // picture box's picture / drawing or sprite area's backdrop
     std::vector<Binding> events{};
 };
 

@@ -213,6 +213,14 @@ void Window::build(const WindowSpec& spec, const std::vector<Row>& rows) {
             c = t;
             break;
         }
+        case Kind::SpriteArea: {
+            auto* w = new SpriteArea(host);
+            w->setGeometry(box);
+            if (row.picture) w->setBackdrop(row.picture());
+            if (row.period > 0) w->setFramePeriod(row.period);
+            c = w;
+            break;
+        }
         case Kind::TabPanel: {
             auto* w = new TabPanel(host);
             w->setGeometry(box);
@@ -265,6 +273,7 @@ void Window::bindEvents(Control& c, const Row& row) {
         case Binding::Event::TextChange: c.events.TextChange = plain; break;
         case Binding::Event::MouseEnter: c.events.MouseEnter = plain; break;
         case Binding::Event::MouseExit: c.events.MouseExit = plain; break;
+        case Binding::Event::NextFrame: c.events.NextFrame = plain; break;
         case Binding::Event::KeyDown:
             c.events.KeyDown = [win, f = b.key](const QString& k) { return f(*win, k); };
             break;
