@@ -76,7 +76,6 @@ public:
         p.drawPolygon(poly);
         p.setBrush(Qt::NoBrush);
     }
-    void outline(std::initializer_list<QPointF> points) { polygon(points, QColor()); }
     // A vertex letter, left end of its baseline at (x, y).
     void letter(const QString& text, double x, double y, double size = 11, bool italic = false) {
         p.setPen(kInk);
@@ -468,13 +467,13 @@ void arcsCircle(Art& a, QPointF O, double r, double half, bool coloured) {
 
 QImage Arc1() {
     Art a(120, 98);
-    const QPointF O(58, 52);
-    arcsCircle(a, O, 35, 60, false);
-    a.letter("O", 47, 63);
-    a.letter("A", 15, 35);
-    a.letter("B", 93, 35);
-    a.letter("P", 48, 14);
-    a.letter("Q", 53, 97, 12);
+    const QPointF O(62, 53);
+    arcsCircle(a, O, 37, 55, false);
+    a.letter("O", 50, 64);
+    a.letter("A", 22, 31);
+    a.letter("B", 95, 31);
+    a.letter("P", 50, 14);
+    a.letter("Q", 27, 91);
     return a.finish();
 }
 
