@@ -293,6 +293,11 @@ void Window::bindEvents(Control& c, const Row& row) {
     }
 }
 
+void Window::missingControl(const QString& name, int index) const {
+    qFatal("%s has no control %s (member %d) of the kind asked for", qPrintable(className_), qPrintable(name),
+           index);
+}
+
 Control* Window::findControl(const QString& name, int index) const {
     const auto it = byName_.constFind(name);
     if (it == byName_.constEnd()) return nullptr;

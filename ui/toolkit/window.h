@@ -54,11 +54,12 @@ public:
     T* control(const QString& name, int index = kNoIndex) const {
         return dynamic_cast<T*>(findControl(name, index));
     }
-    // Like control<T>, but a missing control is a programming error (asserts, then null).
+    // Like control<T>, but a missing control is a programming error: the program stops with
+    // the window's class and the control's name.
     template <class T>
     T& get(const QString& name, int index = kNoIndex) const {
         T* c = control<T>(name, index);
-        Q_ASSERT_X(c, "toolkit::Window::get", qPrintable(name));
+        if (!c) missingControl(name, index);
         return *c;
     }
     // Every control in creation order.
@@ -95,6 +96,7 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
 
 private:
+    [[noreturn]] void missingControl(const QString& name, int index) const;
     bool closeRequest(bool appQuitting);
     void bindEvents(Control& c, const Row& row);
     QWidget* hostFor(const Row& row) const;
