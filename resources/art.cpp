@@ -559,7 +559,7 @@ QImage Cube() {
 
 QImage Cuboid() {
     Art a(120, 98);
-    box(a, QRectF(QPointF(46, 34), QPointF(80, 76)), QPointF(-22, -24));
+    box(a, QRectF(QPointF(47, 33), QPointF(79, 75)), QPointF(-22, -24));
     return a.finish();
 }
 
@@ -609,7 +609,7 @@ QImage Prism() {
 QImage Prism2() {
     Art a(120, 98);
     const QPointF c(32, 47);
-    const double r = 29;
+    const double r = 28;
     QPointF h[6];
     for (int i = 0; i < 6; ++i) h[i] = polar(c, r, 30 + 60.0 * i);  // 0: upper right, 1: top, ...
     const QPointF d(56, 0);
@@ -680,7 +680,7 @@ QImage Cylinder2() {
 // front and the curved surface below.
 QImage Cylinder3() {
     Art a(120, 98);
-    const QPointF f(33, 46), d(56, -26);
+    const QPointF f(33, 45), d(56, -26);
     const QPointF b = f + d;
     const double r = 25;
     // The lower outline of the curved surface touches both ends where its slope is d's.
@@ -711,7 +711,7 @@ QImage Cylinder3() {
 // floor is hidden.
 QImage Cylinder5() {
     Art a(120, 98);
-    const double cx = 52, top = 26, bottom = 74, rx = 30, ry = 8, wall = 4;
+    const double cx = 52, top = 26, bottom = 72, rx = 30, ry = 8, wall = 4;
     cylinder(a, cx, top, bottom, rx, ry, kSide);
     a.ellipse(cx, top, rx, ry, kTop);
     a.ellipse(cx, top, rx - wall, ry - 1.5, QColor(200, 218, 240));

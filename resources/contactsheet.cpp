@@ -264,6 +264,36 @@ void drawLabels(QPainter& p, const Sample& s) {
     for (const QLine& line : s.lines) p.drawLine(line);
 }
 
+// How many pixels of a sample's labels fall on or right beside a line of its picture: the
+// labels are drawn alone on white and each dark pixel of them is compared with the picture's
+// dark pixels (outlines, letters; not the light tints) one pixel round.
+int labelsOnLines(const QImage& picture, const Sample& s) {
+    QImage labels(picture.size(), QImage::Format_RGB32);
+    labels.fill(Qt::white);
+    {
+        QPainter p(&labels);
+        Sample textOnly = s;
+        textOnly.lines.clear();
+        drawLabels(p, textOnly);
+    }
+    auto dark = [](const QImage& image, int x, int y) {
+        if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return false;
+        const QColor c = image.pixelColor(x, y);
+        return c.alpha() > 128 && c.lightness() < 150;
+    };
+    int hits = 0;
+    for (int y = 0; y < labels.height(); ++y)
+        for (int x = 0; x < labels.width(); ++x) {
+            if (!dark(labels, x, y)) continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) near = dark(picture, x + dx, y + dy);
+            if (near && ++hits <= 6 && qEnvironmentVariableIsSet("QV_SHEET_VERBOSE"))
+                std::printf("  at (%d, %d)\n", x, y);
+        }
+    return hits;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -346,6 +376,10 @@ int main(int argc, char* argv[]) {
         p.fillRect(QRect(o, c.image.size()), Qt::white);
         p.drawImage(o, c.image);
         if (c.sample) {
+            const int hits = labelsOnLines(c.image, *c.sample);
+            if (hits > 0)
+                std::printf("%-10s %-28s %3d label pixels on or beside a line\n",
+                            qPrintable(c.sample->figure), qPrintable(c.title), hits);
             p.save();
             p.translate(o);
             drawLabels(p, *c.sample);
