@@ -468,7 +468,7 @@ void arcsCircle(Art& a, QPointF O, double r, double half, bool coloured) {
 QImage Arc1() {
     Art a(120, 98);
     const QPointF O(62, 53);
-    arcsCircle(a, O, 37, 55, false);
+    arcsCircle(a, O, 37, 53, false);
     a.letter("O", 50, 64);
     a.letter("A", 22, 31);
     a.letter("B", 95, 31);
@@ -493,7 +493,7 @@ QImage Arc5() {
 QImage Arc2() {
     Art a(120, 98);
     const QPointF O(60, 78);
-    const double r = 64, left = 90 + 52, right = 90 - 50;
+    const double r = 64, left = 90 + 51, right = 90 - 54;
     const QPointF A = polar(O, r, left), B = polar(O, r, right);
     QPainterPath sector;
     sector.moveTo(O);
@@ -648,7 +648,7 @@ void cylinder(Art& a, double cx, double top, double bottom, double rx, double ry
 
 QImage Cylinder1() {
     Art a(120, 98);
-    cylinder(a, 53, 28, 72, 24, 8, kSide);
+    cylinder(a, 53, 28, 71, 24, 8, kSide);
     a.ellipse(53, 28, 24, 8, kTop);
     a.line(53, 28, 77, 28);  // the radius, where the cylinders' revision page draws its own
     a.dot(53, 28);

@@ -5,9 +5,12 @@
 // the question types give, with sample numbers.
 //
 //   drawcontactsheet <output.png> [--placed] [picture name ...]
+//   drawcontactsheet --check
 //
 // Names limit the sheet to those pictures' rows; --placed draws the placed labels even for
-// topics whose sums can be made, to compare the two.
+// topics whose sums can be made, to compare the two. --check draws no sheet: it makes a few
+// hundred sums of every topic and lists, for each kind of sum, how many of them put label
+// pixels on a line of the figure.
 #include "resources/art.h"
 #include "session/drawing_context.h"
 #include "session/fonts.h"
@@ -211,7 +214,7 @@ QString pictureName(const Picture& picture) {
 
 // One sum of each kind the generators of a topic make: kinds are told apart by figure,
 // answer captions and which labels show.
-std::vector<Sample> madeSamples(int topic) {
+std::vector<Sample> madeSamples(int topic, bool everySum = false) {
     std::vector<Sample> out;
     std::set<QString> seen;
     for (const bool easy : {false, true}) {
@@ -227,7 +230,7 @@ std::vector<Sample> madeSamples(int topic) {
             const QString key = fig + '|' + Ans1s[n] + '|' + Ans2s[n] + '|' + Unit1[n] + '|' +
                                 QString::number(!length[n].isEmpty()) + QString::number(!breadth[n].isEmpty()) +
                                 QString::number(!heigh[n].isEmpty()) + '|' + QString::number(w);
-            if (!seen.insert(key).second) continue;
+            if (!seen.insert(key).second && !everySum) continue;
             Sample s;
             s.figure = fig;
             s.title = QStringLiteral("w%1 %2").arg(w).arg(Ans1s[n].left(10));
@@ -300,8 +303,31 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     fonts::registerMapping();
     if (argc < 2) {
-        std::fprintf(stderr, "usage: drawcontactsheet <output.png> [picture name ...]\n");
+        std::fprintf(stderr, "usage: drawcontactsheet <output.png> [--placed] [picture name ...]\n"
+                             "       drawcontactsheet --check\n");
         return 2;
+    }
+    if (QString::fromLocal8Bit(argv[1]) == QStringLiteral("--check")) {
+        for (int topic = 1; topic <= 10; ++topic) {
+            if (!sums::topicAvailable(topic)) continue;
+            std::map<QString, std::pair<int, int>> tally;  // kind -> sums with hits, sums
+            std::map<QString, int> worst;
+            for (const Sample& s : madeSamples(topic, true)) {
+                const Picture picture = Pictures::byName(s.figure);
+                if (!picture) continue;
+                const QString kind = s.figure + ' ' + s.title;
+                const int hits = labelsOnLines(*picture, s);
+                auto& t = tally[kind];
+                t.second++;
+                if (hits > 0) t.first++;
+                worst[kind] = std::max(worst[kind], hits);
+            }
+            for (const auto& [kind, t] : tally)
+                if (t.first > 0)
+                    std::printf("%-34s %3d of %3d sums touch a line (worst %d pixels)\n", qPrintable(kind),
+                                t.first, t.second, worst[kind]);
+        }
+        return 0;
     }
     QStringList only;
     bool placedOnly = false;
