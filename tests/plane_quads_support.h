@@ -61,38 +61,18 @@ struct Case {
     Expected expected;
 };
 
-// Canvas1 as the sum start leaves it: Times 10, in which right-aligned labels are measured.
-inline int rightAlignedX(const QString& text, int rightEdge) {
-    DrawingContext times10;
-    times10.TextFont = QStringLiteral("Times");
-    times10.TextSize = 10;
-    return numbers::Trunc(rightEdge - times10.StringWidth(text));
-}
-
-// Canvas2 in Times 12, where the raised digit of the question is placed.
-inline DrawingContext& questionMeasure() {
-    static DrawingContext times12(193, 98);
-    times12.TextFont = QStringLiteral("Times");
-    times12.TextSize = 12;
-    return times12;
-}
-
 // Makes the next sum of the practice from exactly these draws (the one topic draw first);
 // every draw must be used.
 inline void makeScripted(int topic, const Case& c, testing_support::SumAreas& areas) {
-    std::vector<double> draws{0.0};
-    draws.insert(draws.end(), c.draws.begin(), c.draws.end());
-    testing_support::scriptDraws(draws);
-    session::makeSum({topic}, c.easy, areas.canvases);
-    auto& source = dynamic_cast<seams::ScriptedSource&>(seams::randomSource());
-    QCOMPARE(source.remaining(), std::size_t(0));
+    testing_support::scriptedSum(topic, c.easy, c.draws, areas);
+    QCOMPARE(testing_support::drawsLeft(), std::size_t(0));
 }
 
 inline void checkLabel(const char* which, const Label& want, const QString& text, int x, int y) {
     QVERIFY2(text == want.text, qPrintable(QStringLiteral("%1 label: got \"%2\", want \"%3\"")
                                                .arg(QLatin1String(which), text, want.text)));
     if (want.text.isEmpty()) return;
-    const int wantX = want.rightEdge > 0 ? rightAlignedX(want.text, want.rightEdge) : want.x;
+    const int wantX = want.rightEdge > 0 ? testing_support::rightAlignedAt(want.text, want.rightEdge) : want.x;
     QVERIFY2(x == wantX && y == want.y,
              qPrintable(QStringLiteral("%1 label at (%2, %3), want (%4, %5)")
                             .arg(QLatin1String(which)).arg(x).arg(y).arg(wantX).arg(want.y)));
@@ -119,8 +99,8 @@ inline void checkRecord(const Expected& e) {
     QCOMPARE(PowYstr[N], e.powYstr);
     QCOMPARE(ExtraStr[N], e.extra);
     // The raised digit's place is measured from its anchors once the question is final.
-    QCOMPARE(PowX[N], numbers::Trunc(questionMeasure().StringWidth(e.powXstr)));
-    QCOMPARE(PowY[N], questionMeasure().StringHeight(e.powYstr, 193));
+    QCOMPARE(PowX[N], testing_support::anchorX(e.powXstr));
+    QCOMPARE(PowY[N], testing_support::anchorY(e.powYstr));
     QCOMPARE(Ans1[N], e.answer1);
     QCOMPARE(Ans2[N], e.answer2);
 }
@@ -135,8 +115,8 @@ inline void checkRaisedDigitGap() {
              qPrintable(Q[N]));
     QVERIFY(PowYstr[N].endsWith(QLatin1String(" cm")) || PowYstr[N].endsWith(QLatin1String(" mm")));
     QCOMPARE(PowXstr[N], PowYstr[N].mid(PowYstr[N].lastIndexOf(CR) + 1));
-    QCOMPARE(PowX[N], numbers::Trunc(questionMeasure().StringWidth(PowXstr[N])));
-    QCOMPARE(PowY[N], questionMeasure().StringHeight(PowYstr[N], 193));
+    QCOMPARE(PowX[N], testing_support::anchorX(PowXstr[N]));
+    QCOMPARE(PowY[N], testing_support::anchorY(PowYstr[N]));
 }
 
 // The marking takes a whole answer typed as "18" for an expected "18.00" and the other way

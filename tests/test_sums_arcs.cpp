@@ -191,37 +191,10 @@ const ArcCase kCases[] = {
      {"", 0, 0}, {"13", 78, 50}, {"150°", 52, 38}, "", "47.62", "309.55", false},
 };
 
-// Measures as the question area does: Times 12, wrapped at its width.
-struct QuestionMeasure {
-    DrawingContext ctx{193, 98};
-    QuestionMeasure() {
-        ctx.TextFont = QStringLiteral("Times");
-        ctx.TextSize = 12;
-    }
-    int width(const QString& t) const { return numbers::Trunc(ctx.StringWidth(t)); }
-    int height(const QString& t) const { return ctx.StringHeight(t, 193); }
-};
-
-// Figure labels are measured in Times 10, upright.
-int rightAlignedAt(const QString& label, int edge) {
-    DrawingContext ctx(120, 98);
-    ctx.TextFont = QStringLiteral("Times");
-    ctx.TextSize = 10;
-    return numbers::Trunc(edge - ctx.StringWidth(label));
-}
-
 // The question through the "(Take " of its last line, where the π glyph goes.
 QString throughTake(const QString& q) {
     const int at = q.lastIndexOf(QStringLiteral("(Take "));
     return at < 0 ? QString() : q.left(at + 6);
-}
-
-QRect inkBounds(const QImage& ink) {
-    QRect box;
-    for (int y = 0; y < ink.height(); ++y)
-        for (int x = 0; x < ink.width(); ++x)
-            if (qAlpha(ink.pixel(x, y)) != 0) box |= QRect(x, y, 1, 1);
-    return box;
 }
 
 } // namespace
@@ -234,9 +207,7 @@ private:
 
     // The next sum of the practice with the given draws after the topic draw.
     void nextSum(bool easy, std::vector<double> draws) {
-        draws.insert(draws.begin(), 0.5);  // the topic draw, made even with one topic ticked
-        scriptDraws(std::move(draws));
-        session::makeSum({6}, easy, areas->canvases);
+        scriptedSum(6, easy, std::move(draws), *areas);
     }
 
     // A new practice in a window that has just opened: the rounding note hidden.
@@ -299,20 +270,12 @@ private slots:
         const bool states3142 = Q[N].endsWith(QStringLiteral("(Take     = 3.142.)"));
         QCOMPARE(PiYstr[N], Q[N].chopped(states3142 ? 13 : 12));
         QCOMPARE(PiYstr[N], throughTake(Q[N]));
-        const QuestionMeasure m;
-        QCOMPARE(PiX[N], m.width(QStringLiteral("(Take ")));
-        QCOMPARE(PiY[N], m.height(PiYstr[N]));
-        QCOMPARE(PiY[N], m.height(Q[N]));  // the glyph's line is the question's last
-        QCOMPARE(PowX[N], m.width(PowXstr[N]));
-        QCOMPARE(PowY[N], m.height(PowYstr[N]));
-        const QRect ink = inkBounds(areas->canvas2.ink());
-        QVERIFY(!ink.isEmpty());
-        // The glyph's own bearing may reach a pixel or two left of its origin.
-        QVERIFY2(ink.left() >= PiX[N] - 2 && ink.right() < PiX[N] + 10 && ink.bottom() <= PiY[N] + 3 + 1 &&
-                     ink.top() >= PiY[N] + 3 - 10,
-                 qPrintable(QStringLiteral("glyph ink at (%1,%2)-(%3,%4), PiX %5, PiY %6")
-                                .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
-                                .arg(PiX[N]).arg(PiY[N])));
+        QCOMPARE(PiX[N], anchorX(QStringLiteral("(Take ")));
+        QCOMPARE(PiY[N], anchorY(PiYstr[N]));
+        QCOMPARE(PiY[N], anchorY(Q[N]));  // the glyph's line is the question's last
+        QCOMPARE(PowX[N], anchorX(PowXstr[N]));
+        QCOMPARE(PowY[N], anchorY(PowYstr[N]));
+        checkPiGlyphInk(areas->canvas2.ink(), PiX[N], PiY[N]);
     }
 
     // A right-aligned label ends at the same x whatever its width.
@@ -419,9 +382,7 @@ private slots:
     // Every expected answer, worked again from the numbers the question states with the π it
     // states, over thousands of sums of both levels.
     void answersFollowFromTheQuestion_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        addLevelRows();
     }
 
     void answersFollowFromTheQuestion() {
@@ -603,9 +564,7 @@ private slots:
     // The selectors' shares: Easy 3, 3, 3 and 1 in ten; Average one in ten each. Each sum opens a
     // practice of its own so that no redraw bends the shares.
     void selectorShares_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        addLevelRows();
     }
 
     void selectorShares() {

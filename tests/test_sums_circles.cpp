@@ -162,38 +162,10 @@ const CircleCase kCases[] = {
      {"", 0, 0}, {"", 0, 0}, {"14 cm", 50, 57}, "", "35.98", "76.93"},
 };
 
-// Measures as the question area does: Times 12, wrapped at its width.
-struct QuestionMeasure {
-    DrawingContext ctx{193, 98};
-    QuestionMeasure() {
-        ctx.TextFont = QStringLiteral("Times");
-        ctx.TextSize = 12;
-    }
-    int width(const QString& t) const { return numbers::Trunc(ctx.StringWidth(t)); }
-    int height(const QString& t) const { return ctx.StringHeight(t, 193); }
-};
-
-// Figure labels are measured in Times 10, upright.
-int rightAlignedAt(const QString& label, int edge) {
-    DrawingContext ctx(120, 98);
-    ctx.TextFont = QStringLiteral("Times");
-    ctx.TextSize = 10;
-    return numbers::Trunc(edge - ctx.StringWidth(label));
-}
-
 // The question through the "(Take " of its last line, where the π glyph goes.
 QString throughTake(const QString& q) {
     const int at = q.lastIndexOf(QStringLiteral("(Take "));
     return at < 0 ? QString() : q.left(at + 6);
-}
-
-// The place of every inked pixel of the question area, as a bounding box.
-QRect inkBounds(const QImage& ink) {
-    QRect box;
-    for (int y = 0; y < ink.height(); ++y)
-        for (int x = 0; x < ink.width(); ++x)
-            if (qAlpha(ink.pixel(x, y)) != 0) box |= QRect(x, y, 1, 1);
-    return box;
 }
 
 } // namespace
@@ -207,9 +179,7 @@ private:
     // One sum of a fresh practice (or the next of this one) with the given draws after the
     // topic draw.
     void nextSum(bool easy, std::vector<double> draws) {
-        draws.insert(draws.begin(), 0.5);  // the topic draw, made even with one topic ticked
-        scriptDraws(std::move(draws));
-        session::makeSum({5}, easy, areas->canvases);
+        scriptedSum(5, easy, std::move(draws), *areas);
     }
 
     void freshPractice() {
@@ -267,21 +237,13 @@ private slots:
         QCOMPARE(Pi[N], QStringLiteral("π"));
         QCOMPARE(PiXstr[N], QStringLiteral("(Take "));
         QCOMPARE(PiYstr[N], throughTake(Q[N]));
-        const QuestionMeasure m;
-        QCOMPARE(PiX[N], m.width(QStringLiteral("(Take ")));
-        QCOMPARE(PiY[N], m.height(throughTake(Q[N])));
-        QCOMPARE(PowX[N], m.width(PowXstr[N]));
-        QCOMPARE(PowY[N], m.height(PowYstr[N]));
-        const QRect ink = inkBounds(areas->canvas2.ink());
-        QVERIFY(!ink.isEmpty());
-        // The glyph's own bearing may reach a pixel or two left of its origin.
-        QVERIFY2(ink.left() >= PiX[N] - 2 && ink.right() < PiX[N] + 10 && ink.bottom() <= PiY[N] + 3 + 1 &&
-                     ink.top() >= PiY[N] + 3 - 10,
-                 qPrintable(QStringLiteral("glyph ink at (%1,%2)-(%3,%4), PiX %5, PiY %6")
-                                .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
-                                .arg(PiX[N]).arg(PiY[N])));
+        QCOMPARE(PiX[N], anchorX(QStringLiteral("(Take ")));
+        QCOMPARE(PiY[N], anchorY(throughTake(Q[N])));
+        QCOMPARE(PowX[N], anchorX(PowXstr[N]));
+        QCOMPARE(PowY[N], anchorY(PowYstr[N]));
+        checkPiGlyphInk(areas->canvas2.ink(), PiX[N], PiY[N]);
         // The glyph's line is the question's last line, however the lines above wrap.
-        QCOMPARE(PiY[N], m.height(Q[N]));
+        QCOMPARE(PiY[N], anchorY(Q[N]));
     }
 
     // The π glyph stands at the same x in every sum; only its line changes with the text.
@@ -355,17 +317,14 @@ private slots:
         QCOMPARE(PowXstr[2], QStringLiteral("The area of a circle is 153.96 cm"));
         QCOMPARE(xldisplay[2], 89);
         QCOMPARE(yldisplay[2], 40);
-        const QuestionMeasure m;
-        QCOMPARE(PowX[2], m.width(PowXstr[2]));
-        QCOMPARE(PiY[2], m.height(throughTake(Q[2])));
+        QCOMPARE(PowX[2], anchorX(PowXstr[2]));
+        QCOMPARE(PiY[2], anchorY(throughTake(Q[2])));
     }
 
     // Every expected answer, worked again from the numbers the question states with the π it
     // states, over thousands of sums of both levels.
     void answersFollowFromTheQuestion_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        addLevelRows();
     }
 
     void answersFollowFromTheQuestion() {
@@ -505,9 +464,7 @@ private slots:
     // The selectors' shares: Easy 4, 4 and 2 in ten; Average one in nine each. Each sum opens a
     // practice of its own so that no redraw bends the shares.
     void selectorShares_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        addLevelRows();
     }
 
     void selectorShares() {

@@ -18,6 +18,10 @@
 using numbers::expectedAnswerText;
 using numbers::RoundTo;
 using numbers::Trunc;
+using testing_support::afterLabel;
+using testing_support::anchorX;
+using testing_support::anchorY;
+using testing_support::rightAlignedAt;
 
 namespace {
 
@@ -25,8 +29,7 @@ const QString CR = QString(QChar(13));
 const QString kTake3142 = QStringLiteral("(Take     = 3.142.)");
 const QString kTake314 = QStringLiteral("(Take     = 3.14.)");
 
-// Draws that give the wanted sizes. The topic draw comes first in every sum start.
-constexpr double kTopicDraw = 0.5;
+// Draws that give the wanted sizes (after the topic draw of every sum start).
 double below1(double r) {
     if (r > 1 + 1e-9 || r < 0) qFatal("no draw gives this size");
     return r < 1 ? r : 0.9999;
@@ -35,27 +38,6 @@ double firstDraw(double cm) { return below1((cm * 10 - 10) / 90); }    // d: 1.0
 double secondDraw(double cm) { return below1((cm * 10 - 10) / 110); }  // a2: 1.0 .. 12.0
 double thicknessDraw(int mm) { return below1((mm - 1) / 3.0); }       // 1 .. 4 mm
 double averageSelector(int type) { return (type - 0.5) / 11; }
-
-// Measures as the program does: labels on Canvas1 in Times 10, anchors on Canvas2 in Times 12.
-double labelWidth(const QString& text) {
-    static DrawingContext dc;
-    dc.TextFont = QStringLiteral("Times");
-    dc.TextSize = 10;
-    return dc.StringWidth(text);
-}
-int anchorX(const QString& text) {
-    static DrawingContext dc;
-    dc.TextFont = QStringLiteral("Times");
-    dc.TextSize = 12;
-    return Trunc(dc.StringWidth(text));
-}
-int anchorY(const QString& text) {
-    static DrawingContext dc;
-    dc.TextFont = QStringLiteral("Times");
-    dc.TextSize = 12;
-    return dc.StringHeight(text, 193);
-}
-int rightAlignedAt(const QString& label, int k) { return Trunc(k - labelWidth(label)); }
 
 QString str(double x) { return numbers::Str(x); }
 QString text1(double exact, const QString& unit = QStringLiteral("cm")) { return expectedAnswerText(exact, unit); }
@@ -83,13 +65,9 @@ struct Case {
     Expected e;
 };
 
-seams::ScriptedSource& scripted() { return dynamic_cast<seams::ScriptedSource&>(seams::randomSource()); }
-
 void makeScripted(testing_support::SumAreas& areas, bool easy, std::vector<double> draws) {
-    draws.insert(draws.begin(), kTopicDraw);
-    testing_support::scriptDraws(draws);
-    QCOMPARE(session::makeSum({8}, easy, areas.canvases), 8);
-    QCOMPARE(scripted().remaining(), std::size_t{0});
+    QCOMPARE(testing_support::scriptedSum(8, easy, std::move(draws), areas), 8);
+    QCOMPARE(testing_support::drawsLeft(), std::size_t{0});
 }
 
 // True when the ink of the question area holds a drawn pixel in the box around (x, y).
@@ -945,9 +923,7 @@ private slots:
     // A repeated question, also in another letter case, is drawn again with new sizes and a new
     // type; the unit "litres" of the rejected attempt does not stay.
     void repeatedQuestionIsDrawnAgain_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        testing_support::addLevelRows();
     }
     void repeatedQuestionIsDrawnAgain() {
         QFETCH(bool, easy);

@@ -303,9 +303,7 @@ private slots:
     }
 
     void independentRecomputation_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        addLevelRows();
     }
     // Every answer worked out again from the question's own numbers, over 4000 sums a level,
     // each question's figure checked to be one the draws can make.
@@ -315,9 +313,7 @@ private slots:
     }
 
     void selectorShares_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        addLevelRows();
     }
     void selectorShares() {
         QFETCH(bool, easy);

@@ -18,13 +18,16 @@
 
 using numbers::expectedAnswerText;
 using numbers::Trunc;
+using testing_support::afterLabel;
+using testing_support::anchorX;
+using testing_support::anchorY;
+using testing_support::rightAlignedAt;
 
 namespace {
 
 const QString CR = QString(QChar(13));
 
-// Draws that give the wanted sizes. The topic draw comes first in every sum start.
-constexpr double kTopicDraw = 0.5;
+// Draws that give the wanted sizes (after the topic draw of every sum start).
 // A draw is below 1: the largest size of a range comes from the top half unit of the scaled
 // draw. A size beyond the range is a fault of the test.
 double below1(double r) {
@@ -35,27 +38,6 @@ double sizeDraw(double cm) { return below1((cm * 10 - 10) / 110); }        // c 
 double heightDraw(double cm) { return below1((cm * 10 - 20) / 140); }      // ht: 2.0 .. 16.0
 double prismLengthDraw(double cm) { return below1((cm * 10 - 40) / 240); } // type 7's ht: 4.0 .. 28.0
 double averageSelector(int type) { return (type - 0.5) / 10; }
-
-// Measures as the program does: labels on Canvas1 in Times 10, anchors on Canvas2 in Times 12.
-double labelWidth(const QString& text) {
-    static DrawingContext dc;
-    dc.TextFont = QStringLiteral("Times");
-    dc.TextSize = 10;
-    return dc.StringWidth(text);
-}
-int anchorX(const QString& text) {
-    static DrawingContext dc;
-    dc.TextFont = QStringLiteral("Times");
-    dc.TextSize = 12;
-    return Trunc(dc.StringWidth(text));
-}
-int anchorY(const QString& text) {
-    static DrawingContext dc;
-    dc.TextFont = QStringLiteral("Times");
-    dc.TextSize = 12;
-    return dc.StringHeight(text, 193);
-}
-int rightAlignedAt(const QString& label, int k) { return Trunc(k - labelWidth(label)); }
 
 struct Label {
     QString text;
@@ -125,14 +107,10 @@ void compareRecord(const Expected& e) {
     QCOMPARE(Flag, 0);
 }
 
-seams::ScriptedSource& scripted() { return dynamic_cast<seams::ScriptedSource&>(seams::randomSource()); }
-
 // Makes one sum of topic 7 from scripted draws and checks that it used every draw.
 void makeScripted(testing_support::SumAreas& areas, bool easy, std::vector<double> draws) {
-    draws.insert(draws.begin(), kTopicDraw);
-    testing_support::scriptDraws(draws);
-    QCOMPARE(session::makeSum({7}, easy, areas.canvases), 7);
-    QCOMPARE(scripted().remaining(), std::size_t{0});
+    QCOMPARE(testing_support::scriptedSum(7, easy, std::move(draws), areas), 7);
+    QCOMPARE(testing_support::drawsLeft(), std::size_t{0});
 }
 
 // ---- The cases of every question type ----
@@ -205,7 +183,7 @@ std::vector<std::pair<const char*, Case>> cases() {
         e.fig = "Cube";
         const QString label = "Volume = " + QString::number(v) + " cm";
         e.breadth = {label, 23, 88};
-        e.heigh = {"3", Trunc(23 + labelWidth(label)), 86};
+        e.heigh = {"3", afterLabel(label, 23), 86};
         e.ans1s = "Length of cube";
         e.ans2s = "Surface area";
         e.unit1 = "cm";
@@ -233,7 +211,7 @@ std::vector<std::pair<const char*, Case>> cases() {
               "  (b) the volume of the cube.";
         e.fig = "Cube";
         e.breadth = {"Area = 907.74 cm", 23, 88};
-        e.heigh = {"2", Trunc(23 + labelWidth("Area = 907.74 cm")), 86};
+        e.heigh = {"2", afterLabel("Area = 907.74 cm", 23), 86};
         e.ans1s = "Length of cube";
         e.ans2s = "Volume of cube";
         e.unit1 = "cm";
@@ -453,7 +431,7 @@ std::vector<std::pair<const char*, Case>> cases() {
         e.fig = "Prism2";
         const QString label = "Volume = " + v + " cm";
         e.breadth = {label, 20, 86};
-        e.length = {"3", Trunc(20 + labelWidth(label)), 84};
+        e.length = {"3", afterLabel(label, 20), 84};
         e.heigh = {str(h) + " cm", 75, 60};
         e.ans1s = "Area of hex.";
         e.ans2s = "Area of prism";
@@ -580,9 +558,7 @@ private slots:
     // Every answer recomputed from the numbers that the question states, as the pupil would,
     // over many seeded practices at both levels.
     void answersFollowFromTheQuestion_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        testing_support::addLevelRows();
     }
     void answersFollowFromTheQuestion() {
         QFETCH(bool, easy);
@@ -752,7 +728,7 @@ int PrismsSumsTest::checkAgainstQuestion(const testing_support::SumAreas&) {
         fig = "Cube";
         help = 23;
         bre = {"Volume = " + m.captured(1) + " cm", 23, 88};
-        hei = {"3", Trunc(23 + labelWidth(bre.text)), 86};
+        hei = {"3", afterLabel(bre.text, 23), 86};
         break;
     }
     case 3: {
@@ -766,7 +742,7 @@ int PrismsSumsTest::checkAgainstQuestion(const testing_support::SumAreas&) {
         fig = "Cube";
         help = 23;
         bre = {"Area = " + m.captured(1) + " cm", 23, 88};
-        hei = {"2", Trunc(23 + labelWidth(bre.text)), 86};
+        hei = {"2", afterLabel(bre.text, 23), 86};
         break;
     }
     case 4: case 5: case 6: {
@@ -858,7 +834,7 @@ int PrismsSumsTest::checkAgainstQuestion(const testing_support::SumAreas&) {
         fig = "Prism2";
         help = 26;
         bre = {"Volume = " + m.captured(2) + " cm", 20, 86};
-        len = {"3", Trunc(20 + labelWidth(bre.text)), 84};
+        len = {"3", afterLabel(bre.text, 20), 84};
         hei = {str(h) + " cm", 75, 60};
         break;
     }

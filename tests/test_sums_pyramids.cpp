@@ -34,24 +34,6 @@ std::vector<double> sumDraws(double leng, double bread, double ht, double select
     return {0.0, drawFirst(leng), drawSecond(bread), drawHeight(ht), drawSelector(selector)};
 }
 
-// Times 10 on the figure area, as the practice sets it before a generator runs.
-DrawingContext& figureFont() {
-    static DrawingContext dc(120, 98);
-    dc.TextFont = QStringLiteral("Times");
-    dc.TextSize = 10;
-    return dc;
-}
-int rightAt(const QString& label, int k) { return numbers::Trunc(k - figureFont().StringWidth(label)); }
-int after(const QString& label, int k) { return numbers::Trunc(k + figureFont().StringWidth(label)); }
-
-// Times 12 on the question area, where the anchors are measured.
-DrawingContext& questionFont() {
-    static DrawingContext dc(193, 98);
-    dc.TextFont = QStringLiteral("Times");
-    dc.TextSize = 12;
-    return dc;
-}
-
 const QString CR = QString(QChar(13));
 QString num(double x) { return numbers::Str(x); }
 QString lines(const QStringList& l) { return l.join(CR); }
@@ -112,7 +94,7 @@ std::vector<Row> buildRows() {
                         .fig = "Pyramid1", .w = 31, .pi = "2",
                         .ans1s = "Height", .ans2s = "Surface area", .unit1 = "cm", .pow1 = "3", .pow1a = "",
                         .pow2a = "2", .ans1 = "7.08", .ans2 = "100.10",
-                        .length = {"Volume = 59 cm", rightAt("Volume = 59 cm", 97), 92},
+                        .length = {"Volume = 59 cm", rightAlignedAt("Volume = 59 cm", 97), 92},
                         .breadth = {"3", 97, 90},
                         .powXstr = "59 cm", .powYstr = l1 + CR + "59 cm",
                         .piXstr = "is 25 cm", .piYstr = l1 + CR + "59 cm . The area of its square base" + CR + "is 25 cm"});
@@ -123,7 +105,7 @@ std::vector<Row> buildRows() {
                         .fig = "Pyramid1", .w = 31, .pi = "2",
                         .ans1s = "Height", .ans2s = "Surface area", .unit1 = "cm", .pow1 = "3", .pow1a = "",
                         .pow2a = "2", .ans1 = "8", .ans2 = "138.48",
-                        .length = {"Volume = 96 cm", rightAt("Volume = 96 cm", 97), 92},
+                        .length = {"Volume = 96 cm", rightAlignedAt("Volume = 96 cm", 97), 92},
                         .breadth = {"3", 97, 90},
                         .powXstr = "96 cm", .powYstr = l1 + CR + "96 cm",
                         .piXstr = "is 36 cm", .piYstr = l1 + CR + "96 cm . The area of its square base" + CR + "is 36 cm"});
@@ -136,7 +118,7 @@ std::vector<Row> buildRows() {
                         .fig = "Pyramid1", .w = 31, .pi = "2",
                         .ans1s = "Height", .ans2s = "Surface area", .unit1 = "cm", .pow1 = "3", .pow1a = "",
                         .pow2a = "2", .ans1 = "8.80", .ans2 = "571.80",
-                        .length = {"Volume = 660 cm", rightAt("Volume = 660 cm", 97), 92},
+                        .length = {"Volume = 660 cm", rightAlignedAt("Volume = 660 cm", 97), 92},
                         .breadth = {"3", 97, 90},
                         .powXstr = "660 cm", .powYstr = l1 + CR + "660 cm",
                         .piXstr = "is 225 cm", .piYstr = l1 + CR + "660 cm . The area of its square base" + CR + "is 225 cm"});
@@ -148,7 +130,7 @@ std::vector<Row> buildRows() {
                         .fig = "Pyramid1", .w = 31, .pi = "2",
                         .ans1s = "Height", .ans2s = "Surface area", .unit1 = "cm", .pow1 = "3", .pow1a = "",
                         .pow2a = "2", .ans1 = "4.13", .ans2 = "40.26",
-                        .length = {"Volume = 15 cm", rightAt("Volume = 15 cm", 97), 92},
+                        .length = {"Volume = 15 cm", rightAlignedAt("Volume = 15 cm", 97), 92},
                         .breadth = {"3", 97, 90},
                         .powXstr = "15 cm", .powYstr = l1 + CR + "15 cm",
                         .piXstr = "is 10.89 cm",
@@ -228,7 +210,7 @@ std::vector<Row> buildRows() {
                         .fig = "Pyramid3", .w = 33, .pi = "",
                         .ans1s = "Volume", .ans2s = "Surface area", .unit1 = "cm", .pow1 = "", .pow1a = "3",
                         .pow2a = "2", .ans1 = a1, .ans2 = a2,
-                        .length = {ll, rightAt(ll, 62), 82}, .heigh = {hl, rightAt(hl, 38), 42}});
+                        .length = {ll, rightAlignedAt(ll, 62), 82}, .heigh = {hl, rightAlignedAt(hl, 38), 42}});
     };
     type6("type 6 (8.4, 3.6, 12)", 8.4, 3.6, 12, "9.1", "12.4", "60.48", "143.54");
     type6("type 6, AM from the rounded sides (6.5, 3.9, 8.3)", 6.5, 3.9, 8.3, "7.6", "9", "35.07", "90.04");
@@ -248,7 +230,7 @@ std::vector<Row> buildRows() {
                             .fig = "Pyramid3", .w = 33, .pi = "",
                             .ans1s = "Height of AB", .ans2s = "Surface area", .unit1 = "cm", .pow1 = "3",
                             .pow1a = "", .pow2a = "2", .ans1 = a1, .ans2 = a2,
-                            .length = {label, rightAt(label, 97), 95}, .breadth = {"3", 97, 93},
+                            .length = {label, rightAlignedAt(label, 97), 95}, .breadth = {"3", 97, 93},
                             .powXstr = anchor, .powYstr = l1 + CR + anchor});
         };
         type7("type 7 (8.4, 3.6, 12)", 8.4, 3.6, 12, "60.5", "9.1", "12.4", "12", "143.54");
@@ -271,7 +253,7 @@ std::vector<Row> buildRows() {
                         .fig = "Cone1", .w = 34, .pi = "π",
                         .ans1s = "Volume, cone", .ans2s = "Surface area", .unit1 = "cm", .pow1 = "", .pow1a = "3",
                         .pow2a = "2", .ans1 = a1, .ans2 = a2,
-                        .length = {sl, rightAt(sl, 41), 43}, .breadth = {num(r), 34, 71},
+                        .length = {sl, rightAlignedAt(sl, 41), 43}, .breadth = {num(r), 34, 71},
                         .heigh = {num(h), 56, 52},
                         .piXstr = "(Take ", .piYstr = body + "(Take "});
     };
@@ -292,8 +274,8 @@ std::vector<Row> buildRows() {
                             .fig = "Cone1", .w = 34, .pi = "π",
                             .ans1s = "Height of cone", .ans2s = "Curved area", .unit1 = "cm", .pow1 = "3",
                             .pow1a = "", .pow2a = "2", .ans1 = a1, .ans2 = a2,
-                            .length = {label, 22, 95}, .breadth = {"3", after(label, 22), 93},
-                            .heigh = {sl, rightAt(sl, 41), 43},
+                            .length = {label, 22, 95}, .breadth = {"3", afterLabel(label, 22), 93},
+                            .heigh = {sl, rightAlignedAt(sl, 41), 43},
                             .powXstr = anchor, .powYstr = anchor,
                             .piXstr = "(Take ", .piYstr = body + "(Take ", .extraStr = label});
         };
@@ -317,7 +299,7 @@ std::vector<Row> buildRows() {
                             .fig = "Cone1", .w = 34, .pi = "π",
                             .ans1s = "Base radius", .ans2s = "Surface area", .unit1 = "cm", .pow1 = "3",
                             .pow1a = "", .pow2a = "2", .ans1 = a1, .ans2 = a2,
-                            .length = {label, 22, 95}, .breadth = {"3", after(label, 22), 93},
+                            .length = {label, 22, 95}, .breadth = {"3", afterLabel(label, 22), 93},
                             .heigh = {slant + " cm", 82, 46},
                             .powXstr = vol + " cm", .powYstr = l1 + CR + vol + " cm",
                             .piXstr = "(Take ", .piYstr = body + "(Take "});
@@ -365,17 +347,6 @@ const std::vector<Row>& rows() {
     return table;
 }
 
-// The image the question area should carry: the glyph alone, drawn in its font at its place.
-QImage expectedInk(const QString& glyph, int x, int y, int size) {
-    InkCanvas ref(193, 98);
-    ref.TextFont = QStringLiteral("Times");
-    ref.TextSize = size;
-    ref.DrawString(glyph, x, y);
-    return ref.ink();
-}
-
-seams::ScriptedSource* scripted() { return dynamic_cast<seams::ScriptedSource*>(&seams::randomSource()); }
-
 } // namespace
 
 class TestSumsPyramids : public QObject {
@@ -389,21 +360,6 @@ class TestSumsPyramids : public QObject {
         session::makeSum({kTopic}, easy, areas.canvases);
     }
 
-    // The generator alone, as the practice calls it: for the exact answers, which the
-    // practice replaces by its working values once it has made the answer texts.
-    void runGenerator(bool easy) {
-        using namespace Module1;
-        N = N + 1;
-        QN[N] = N;
-        Unit1[N] = QStringLiteral("cm");
-        Unit2[N] = QStringLiteral("cm");
-        areas.canvas1.TextFont = QStringLiteral("Times");
-        areas.canvas1.TextSize = 10;
-        areas.canvas2.TextFont = QStringLiteral("Times");
-        areas.canvas2.TextSize = 12;
-        const sums::TopicGenerators g = sums::generatorsFor(kTopic);
-        (easy ? g.easy : g.average)(areas.canvases);
-    }
 
 private slots:
     void initTestCase() {
@@ -426,7 +382,7 @@ private slots:
         using namespace Module1;
         scriptDraws(r.draws);
         makeSum(r.easy);
-        QCOMPARE(scripted()->remaining(), std::size_t(0));
+        QCOMPARE(drawsLeft(), std::size_t(0));
         QCOMPARE(N, 1);
 
         QCOMPARE(Q[N], r.q);
@@ -466,11 +422,10 @@ private slots:
         QCOMPARE(PowYstr[N], r.powYstr);
         QCOMPARE(PiXstr[N], r.piXstr);
         QCOMPARE(PiYstr[N], r.piYstr);
-        const DrawingContext& q12 = questionFont();
-        QCOMPARE(PowX[N], numbers::Trunc(q12.StringWidth(r.powXstr)));
-        QCOMPARE(PowY[N], q12.StringHeight(r.powYstr, 193));
-        QCOMPARE(PiX[N], numbers::Trunc(q12.StringWidth(r.piXstr)));
-        QCOMPARE(PiY[N], q12.StringHeight(r.piYstr, 193));
+        QCOMPARE(PowX[N], anchorX(r.powXstr));
+        QCOMPARE(PowY[N], anchorY(r.powYstr));
+        QCOMPARE(PiX[N], anchorX(r.piXstr));
+        QCOMPARE(PiY[N], anchorY(r.piYstr));
 
         // What the generator drew on the question area: π in Times 12 three pixels below its
         // measured place, the raised "2" in Times 10 at its place, or nothing.
@@ -514,7 +469,9 @@ private slots:
         QFETCH(double, an1);
         QFETCH(double, an2);
         scriptDraws(std::vector<double>(draws.begin(), draws.end()));
-        runGenerator(easy);
+        // The generator alone: the practice replaces the exact answers by its working values
+        // once it has made the answer texts.
+        runGeneratorAlone(kTopic, easy, areas);
         QVERIFY2(std::fabs(Module1::An1 - an1) < 1e-9, qPrintable(numbers::Str(Module1::An1)));
         QVERIFY2(std::fabs(Module1::An2 - an2) < 1e-9, qPrintable(numbers::Str(Module1::An2)));
     }
@@ -533,7 +490,7 @@ private slots:
         scriptDraws({0.0, drawFirst(15), drawSecond(12.5), drawHeight(12.5), drawHeight(3), drawHeight(12.6),
                      drawSelector(3.5)});
         makeSum(false);
-        QCOMPARE(scripted()->remaining(), std::size_t(0));
+        QCOMPARE(drawsLeft(), std::size_t(0));
         QVERIFY2(Module1::Q[1].startsWith("The height of a solid rectangular pyramid is 12.6 cm."),
                  qPrintable(Module1::Q[1]));
     }
@@ -591,7 +548,7 @@ private slots:
         second.erase(second.begin() + 5);  // one topic draw only
         scriptDraws(second);
         makeSum(false);
-        QCOMPARE(scripted()->remaining(), std::size_t(0));
+        QCOMPARE(drawsLeft(), std::size_t(0));
         QCOMPARE(N, 2);
         QCOMPARE(Flag, 0);
         QVERIFY(Q[2].startsWith("The height of a solid rectangular pyramid is 12 cm."));
@@ -611,11 +568,11 @@ private slots:
         second.erase(second.begin() + 5);
         scriptDraws(second);
         makeSum(true);
-        QCOMPARE(scripted()->remaining(), std::size_t(0));
+        QCOMPARE(drawsLeft(), std::size_t(0));
         QVERIFY(Q[2].startsWith("A solid pyramid has a height of 8 cm."));
         QCOMPARE(Pi[2], QString());
         QCOMPARE(PiXstr[2], QStringLiteral("(Take "));
-        QCOMPARE(PiX[2], numbers::Trunc(questionFont().StringWidth("(Take ")));
+        QCOMPARE(PiX[2], anchorX("(Take "));
         QVERIFY(!areas.canvas2.hasInk());
         QCOMPARE(Pow1[2], QString());
 
@@ -628,7 +585,7 @@ private slots:
         makeSum(false);
         QVERIFY(Q[4].startsWith("The height of a solid rectangular pyramid is 12 cm."));
         QCOMPARE(PowXstr[4], QStringLiteral("121 cm"));
-        QCOMPARE(PowX[4], numbers::Trunc(questionFont().StringWidth("121 cm")));
+        QCOMPARE(PowX[4], anchorX("121 cm"));
         QCOMPARE(Pow1[4], QString());
     }
 
@@ -645,9 +602,7 @@ private slots:
     // The answers of every sum recomputed from the numbers its question states, by each
     // question type's own formula, over many seeded practices at both levels.
     void answersFollowFromTheQuestion_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        addLevelRows();
     }
 
     void answersFollowFromTheQuestion() {
@@ -856,9 +811,7 @@ private slots:
 
     // A practice of 200 sums never repeats a question (letter case ignored), and is quick.
     void twoHundredSumsWithoutRepeats_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        addLevelRows();
     }
 
     void twoHundredSumsWithoutRepeats() {
@@ -879,9 +832,7 @@ private slots:
 
     // Selector shares: each Average type one in ten; Easy 30, 30, 30 and 10 per cent.
     void selectorShares_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        addLevelRows();
     }
 
     void selectorShares() {

@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(PowXstr[2], QStringLiteral("27 cm"));
         QCOMPARE(ExtraStr[2], QStringLiteral("Area = 27 cm"));
         QCOMPARE(xhDisplay[2], rejectedHeighX);
-        QCOMPARE(PowX[2], numbers::Trunc(questionMeasure().StringWidth(QStringLiteral("27 cm"))));
+        QCOMPARE(PowX[2], anchorX(QStringLiteral("27 cm")));
     }
 
     // An earlier question in other letter case counts as a repeat.
@@ -415,9 +415,7 @@ private slots:
     }
 
     void independentRecomputation_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        addLevelRows();
     }
     // Every answer worked out again from the question's own numbers, over 4000 sums a level.
     void independentRecomputation() {
@@ -427,9 +425,7 @@ private slots:
     }
 
     void selectorShares_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        addLevelRows();
     }
     // The Easy level asks types 1, 4 and 11 in shares of 50, 40 and 10 in a hundred, the
     // Average level each of its twelve types alike.

@@ -35,22 +35,6 @@ std::vector<double> sumDraws(double radius, double selector, int thickness = 0) 
     return d;
 }
 
-DrawingContext& figureFont() {
-    static DrawingContext dc(120, 98);
-    dc.TextFont = QStringLiteral("Times");
-    dc.TextSize = 10;
-    return dc;
-}
-int rightAt(const QString& label, int k) { return numbers::Trunc(k - figureFont().StringWidth(label)); }
-int after(const QString& label, int k) { return numbers::Trunc(k + figureFont().StringWidth(label)); }
-
-DrawingContext& questionFont() {
-    static DrawingContext dc(193, 98);
-    dc.TextFont = QStringLiteral("Times");
-    dc.TextSize = 12;
-    return dc;
-}
-
 const QString CR = QString(QChar(13));
 QString num(double x) { return numbers::Str(x); }
 QString lines(const QStringList& l) { return l.join(CR); }
@@ -109,7 +93,7 @@ std::vector<Row> buildRows() {
                         .take = kTake3142, .fig = "Sphere1", .w = 35,
                         .ans1s = "Radius", .ans2s = "Surface area", .unit1 = "cm", .unit2 = "cm", .pow1 = "3",
                         .pow1a = "", .pow2a = "2", .ans1 = a1, .ans2 = a2,
-                        .length = {label, rightAt(label, 97), 93}, .breadth = {"3", 97, 91},
+                        .length = {label, rightAlignedAt(label, 97), 93}, .breadth = {"3", 97, 91},
                         .powXstr = anchor, .powYstr = anchor});
     };
     type3("type 3, radius 1 worked back as 0.98, selector exactly 2", 1.0, 2, "4", ".98", "12.07");
@@ -126,7 +110,7 @@ std::vector<Row> buildRows() {
                         .take = kTake3142, .fig = "Sphere1", .w = 35,
                         .ans1s = "Radius", .ans2s = "Volume", .unit1 = "cm", .unit2 = litres ? "litres" : "cm",
                         .pow1 = "2", .pow1a = "", .pow2a = litres ? "" : "3", .ans1 = a1, .ans2 = a2,
-                        .length = {label, rightAt(label, 92), 93}, .breadth = {"2", 92, 91},
+                        .length = {label, rightAlignedAt(label, 92), 93}, .breadth = {"2", 92, 91},
                         .powXstr = area + " cm", .powYstr = l1 + CR + area + " cm"});
     };
     type4("type 4, radius 1 worked back as 1.02, selector exactly 3", 1.0, 3, "13", false, "1.02", "4.45");
@@ -163,7 +147,7 @@ std::vector<Row> buildRows() {
         rows.push_back({.name = name, .draws = sumDraws(r, sel), .body = body, .take = kTake3142, .fig = "Sphere2",
                         .w = 36, .ans1s = "Radius", .ans2s = "Surface area", .unit1 = "cm", .unit2 = "cm",
                         .pow1 = litres ? "2" : "3", .pow1a = "", .pow2a = "2", .ans1 = a1, .ans2 = a2,
-                        .length = {label, rightAt(label, 97), 87}, .breadth = {litres ? "" : "3", 97, 85},
+                        .length = {label, rightAlignedAt(label, 97), 87}, .breadth = {litres ? "" : "3", 97, 85},
                         .powXstr = powX, .powYstr = powY});
     };
     type6("type 6, litres (radius 7.9 worked back from 1.03 litres), selector exactly 5", 7.9, 5, "1.03", true,
@@ -183,7 +167,7 @@ std::vector<Row> buildRows() {
                         .take = kTake314, .fig = "Sphere2", .w = 37,
                         .ans1s = "Radius", .ans2s = "Volume", .unit1 = "cm", .unit2 = "cm", .pow1 = "2", .pow1a = "",
                         .pow2a = "3", .ans1 = a1, .ans2 = a2,
-                        .length = {label, rightAt(label, end), 87}, .breadth = {"2", end, 85},
+                        .length = {label, rightAlignedAt(label, end), 87}, .breadth = {"2", end, 85},
                         .powXstr = anchor, .powYstr = l1 + CR + anchor});
     };
     type78("type 7 (radius 1), selector exactly 6", true, 1.0, 6, "9", ".98", "1.97");
@@ -210,7 +194,7 @@ std::vector<Row> buildRows() {
                         .fig = "Sphere3", .w = 38, .ans1s = "Internal radius", .ans2s = "Volume of metal",
                         .unit1 = "cm", .unit2 = "cm", .pow1 = "3", .pow1a = "", .pow2a = "3", .ans1 = a1, .ans2 = a2,
                         .length = {"Capacity: " + vol + (litres ? " litres" : " cm"), 23, 87},
-                        .breadth = {litres ? "" : "3", after("Capacity: " + vol + " cm", 22), 85},
+                        .breadth = {litres ? "" : "3", afterLabel("Capacity: " + vol + " cm", 22), 85},
                         .heigh = {"Thickness: " + num(mm) + " mm", 23, 15},
                         .powXstr = powX, .powYstr = powY});
     };
@@ -268,16 +252,6 @@ const std::vector<Row>& rows() {
     return table;
 }
 
-QImage expectedPiInk(int x, int y) {
-    InkCanvas ref(193, 98);
-    ref.TextFont = QStringLiteral("Times");
-    ref.TextSize = 12;
-    ref.DrawString(QStringLiteral("π"), x, y);
-    return ref.ink();
-}
-
-seams::ScriptedSource* scripted() { return dynamic_cast<seams::ScriptedSource*>(&seams::randomSource()); }
-
 } // namespace
 
 class TestSumsSpheres : public QObject {
@@ -290,21 +264,6 @@ class TestSumsSpheres : public QObject {
         session::makeSum({kTopic}, easy, areas.canvases);
     }
 
-    // The generator alone, as the practice calls it, for the exact answers.
-    void runGenerator(bool easy) {
-        using namespace Module1;
-        N = N + 1;
-        QN[N] = N;
-        Unit1[N] = QStringLiteral("cm");
-        Unit2[N] = QStringLiteral("cm");
-        Pi[N] = QStringLiteral("π");
-        areas.canvas1.TextFont = QStringLiteral("Times");
-        areas.canvas1.TextSize = 10;
-        areas.canvas2.TextFont = QStringLiteral("Times");
-        areas.canvas2.TextSize = 12;
-        const sums::TopicGenerators g = sums::generatorsFor(kTopic);
-        (easy ? g.easy : g.average)(areas.canvases);
-    }
 
 private slots:
     void initTestCase() {
@@ -327,7 +286,7 @@ private slots:
         using namespace Module1;
         scriptDraws(r.draws);
         makeSum(r.easy);
-        QCOMPARE(scripted()->remaining(), std::size_t(0));
+        QCOMPARE(drawsLeft(), std::size_t(0));
 
         const QString body = lines(r.body) + CR;
         QCOMPARE(Q[N], body + r.take);
@@ -363,12 +322,11 @@ private slots:
         QCOMPARE(PowYstr[N], r.powYstr);
         QCOMPARE(PiXstr[N], QStringLiteral("(Take "));
         QCOMPARE(PiYstr[N], body + "(Take ");
-        const DrawingContext& q12 = questionFont();
-        QCOMPARE(PowX[N], numbers::Trunc(q12.StringWidth(r.powXstr)));
-        QCOMPARE(PowY[N], q12.StringHeight(r.powYstr, 193));
-        QCOMPARE(PiX[N], numbers::Trunc(q12.StringWidth("(Take ")));
-        QCOMPARE(PiY[N], q12.StringHeight(body + "(Take ", 193));
-        QCOMPARE(areas.canvas2.ink(), expectedPiInk(PiX[N], PiY[N] + 3));
+        QCOMPARE(PowX[N], anchorX(r.powXstr));
+        QCOMPARE(PowY[N], anchorY(r.powYstr));
+        QCOMPARE(PiX[N], anchorX("(Take "));
+        QCOMPARE(PiY[N], anchorY(body + "(Take "));
+        QCOMPARE(areas.canvas2.ink(), expectedInk(QStringLiteral("π"), PiX[N], PiY[N] + 3, 12));
         QCOMPARE(areas.canvas2.TextSize, 12.0);
     }
 
@@ -412,7 +370,9 @@ private slots:
         QFETCH(double, an1);
         QFETCH(double, an2);
         scriptDraws(std::vector<double>(draws.begin(), draws.end()));
-        runGenerator(easy);
+        // The generator alone: the practice replaces the exact answers by its working values
+        // once it has made the answer texts.
+        runGeneratorAlone(kTopic, easy, areas);
         QVERIFY2(std::fabs(Module1::An1 - an1) < 1e-5, qPrintable(numbers::Str(Module1::An1)));
         QVERIFY2(std::fabs(Module1::An2 - an2) < 1e-5, qPrintable(numbers::Str(Module1::An2)));
     }
@@ -441,7 +401,7 @@ private slots:
         second.erase(second.begin() + 3);  // one topic draw only
         scriptDraws(second);
         makeSum(false);
-        QCOMPARE(scripted()->remaining(), std::size_t(0));
+        QCOMPARE(drawsLeft(), std::size_t(0));
         QCOMPARE(Flag, 0);
         QVERIFY(Q[2].startsWith("The volume of a sphere is 180 cm ."));
         QCOMPARE(Unit1[2], QStringLiteral("cm"));
@@ -456,7 +416,7 @@ private slots:
         fourth.erase(fourth.begin() + 3);
         scriptDraws(fourth);
         makeSum(false);
-        QCOMPARE(scripted()->remaining(), std::size_t(0));
+        QCOMPARE(drawsLeft(), std::size_t(0));
         QVERIFY(Q[4].startsWith("The capacity of a hemispherical bowl is "));
         QCOMPARE(Unit1[4], QStringLiteral("cm"));
         QCOMPARE(Unit2[4], QStringLiteral("cm"));
@@ -465,10 +425,10 @@ private slots:
         // are measured, and Pow1 stays empty.
         scriptDraws({0.0, drawRadius(3.5), drawSelector(2.5), drawRadius(2.5), drawSelector(0.5)});
         makeSum(false);
-        QCOMPARE(scripted()->remaining(), std::size_t(0));
+        QCOMPARE(drawsLeft(), std::size_t(0));
         QVERIFY(Q[5].startsWith("A sphere has a diameter of 5 cm."));
         QCOMPARE(PowXstr[5], QStringLiteral("The volume of a sphere is 180 cm"));
-        QCOMPARE(PowX[5], numbers::Trunc(questionFont().StringWidth(PowXstr[5])));
+        QCOMPARE(PowX[5], anchorX(PowXstr[5]));
         QCOMPARE(Pow1[5], QString());
 
         // Easy: a rejected litres attempt followed by a cm³ one shows "cm" and the power "3".
@@ -477,7 +437,7 @@ private slots:
         QCOMPARE(Unit1[6], QStringLiteral("litres"));
         scriptDraws({0.0, drawRadius(15), drawSelector(2), drawRadius(2), drawSelector(2)});
         makeSum(true);
-        QCOMPARE(scripted()->remaining(), std::size_t(0));
+        QCOMPARE(drawsLeft(), std::size_t(0));
         QVERIFY(Q[7].startsWith("A sphere has a diameter of 4 cm."));
         QCOMPARE(Unit1[7], QStringLiteral("cm"));
         QCOMPARE(Pow1a[7], QStringLiteral("3"));
@@ -486,9 +446,7 @@ private slots:
     // The answers of every sum recomputed from the numbers its question states, by each
     // question type's own formula, over many seeded practices at both levels.
     void answersFollowFromTheQuestion_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        addLevelRows();
     }
 
     void answersFollowFromTheQuestion() {
@@ -675,9 +633,7 @@ private slots:
     }
 
     void twoHundredSumsWithoutRepeats_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        addLevelRows();
     }
 
     // A practice of 200 sums never repeats a question (letter case ignored), and is quick. The
@@ -701,9 +657,7 @@ private slots:
     // Selector shares: each Average type one in ten; Easy 50, 40 and 10 per cent. They are
     // counted on the first sums of many practices, where a redraw seldom replaces a type.
     void selectorShares_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        addLevelRows();
     }
 
     void selectorShares() {

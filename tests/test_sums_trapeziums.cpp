@@ -327,9 +327,7 @@ private slots:
     }
 
     void independentRecomputation_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        addLevelRows();
     }
     // Every answer worked out again from the question's own numbers, over 4000 sums a level,
     // each question's figure checked to be one the draws can make.
@@ -340,9 +338,7 @@ private slots:
     }
 
     void selectorShares_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        addLevelRows();
     }
     // The Easy level asks types 1, 4 and 7 in shares of 50, 40 and 10 in a hundred, the
     // Average level each of its nine types alike.

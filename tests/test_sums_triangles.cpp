@@ -255,39 +255,25 @@ std::vector<std::pair<const char*, Case>> scriptedCases() {
 
 // ---- Reading a sum back ----
 
-// Canvas1 as the practice prepares it (Times 10 upright) and Canvas2 in Times 12.
-struct Measure {
-    DrawingContext figure{120, 98};
-    DrawingContext question{193, 98};
-    Measure() {
-        figure.TextFont = question.TextFont = QStringLiteral("Times");
-        figure.TextSize = 10;
-        question.TextSize = 12;
-    }
-    int rightX(const QString& text, int right) const { return numbers::Trunc(right - figure.StringWidth(text)); }
-};
-
 // Compares the figure label `slot` with its expected text and place; a place that the type
 // does not write must hold `fallback` (what a rejected attempt left, or 0).
-void checkLabel(const char* slot, const QString& text, int x, int y, const Label& want, const Label& fallback,
-                const Measure& m) {
+void checkLabel(const char* slot, const QString& text, int x, int y, const Label& want, const Label& fallback) {
     QVERIFY2(text == want.text, qPrintable(QString("%1: '%2' instead of '%3'").arg(slot, text, want.text)));
     const bool written = want.x != 0 || want.y != 0 || want.right != 0;
     const Label& place = written ? want : fallback;
-    const int wantX = place.right ? m.rightX(place.text, place.right) : place.x;
+    const int wantX = place.right ? rightAlignedAt(place.text, place.right) : place.x;
     QVERIFY2(x == wantX && y == place.y,
              qPrintable(QString("%1 at (%2, %3) instead of (%4, %5)").arg(slot).arg(x).arg(y).arg(wantX).arg(place.y)));
 }
 
 void checkRecord(int n, const Expect& e, const Expect& fallback = {}) {
     using namespace Module1;
-    const Measure m;
     QCOMPARE(Q[n], e.q);
     QCOMPARE(pictureName(Fig[n]), e.fig);
     QCOMPARE(w, e.w);
-    checkLabel("length", length[n], xldisplay[n], yldisplay[n], e.length, fallback.length, m);
-    checkLabel("breadth", breadth[n], xbdisplay[n], ybdisplay[n], e.breadth, fallback.breadth, m);
-    checkLabel("heigh", heigh[n], xhDisplay[n], yhDisplay[n], e.heigh, fallback.heigh, m);
+    checkLabel("length", length[n], xldisplay[n], yldisplay[n], e.length, fallback.length);
+    checkLabel("breadth", breadth[n], xbdisplay[n], ybdisplay[n], e.breadth, fallback.breadth);
+    checkLabel("heigh", heigh[n], xhDisplay[n], yhDisplay[n], e.heigh, fallback.heigh);
     QCOMPARE(Ans1s[n], e.ans1s);
     QCOMPARE(Ans2s[n], e.ans2s);
     QCOMPARE(Unit1[n], QStringLiteral("cm"));
@@ -296,22 +282,16 @@ void checkRecord(int n, const Expect& e, const Expect& fallback = {}) {
     QCOMPARE(Pow2a[n], QString());
     QCOMPARE(Pow1[n], e.pow1);
     // Anchors are written only with a superscript; without one they keep what they held.
-    const QString anchorX = e.pow1.isEmpty() ? fallback.powXstr : e.powXstr;
-    const QString anchorY = e.pow1.isEmpty() ? fallback.powYstr : e.powYstr;
-    QCOMPARE(PowXstr[n], anchorX);
-    QCOMPARE(PowYstr[n], anchorY);
-    QCOMPARE(PowX[n], numbers::Trunc(m.question.StringWidth(anchorX)));
-    QCOMPARE(PowY[n], m.question.StringHeight(anchorY, 193));
+    const QString powXstr = e.pow1.isEmpty() ? fallback.powXstr : e.powXstr;
+    const QString powYstr = e.pow1.isEmpty() ? fallback.powYstr : e.powYstr;
+    QCOMPARE(PowXstr[n], powXstr);
+    QCOMPARE(PowYstr[n], powYstr);
+    QCOMPARE(PowX[n], anchorX(powXstr));
+    QCOMPARE(PowY[n], anchorY(powYstr));
     QCOMPARE(Ans1[n], e.ans1);
     QCOMPARE(Ans2[n], e.ans2);
     QCOMPARE(Pi[n], QString());
     QCOMPARE(ExtraStr[n], QString());
-}
-
-// Every scripted draw must be taken, in order, and no more.
-std::size_t drawsLeft() {
-    auto* scripted = dynamic_cast<seams::ScriptedSource*>(&seams::randomSource());
-    return scripted ? scripted->remaining() : 0;
 }
 
 std::vector<double> sumDraws(const Case& c) {
@@ -459,11 +439,8 @@ private slots:
     void scriptedQuestionTypes() {
         QFETCH(Case, sum);
         Module1::moduleStart();
-        std::vector<double> draws{0.3};  // the practice's topic draw
-        for (double d : sumDraws(sum)) draws.push_back(d);
-        scriptDraws(draws);
-        makeSum(sum.easy);
-        QCOMPARE(drawsLeft(), std::size_t(0));
+        scriptedSum(3, sum.easy, sumDraws(sum), areas);
+        QCOMPARE(drawsLeft(), std::size_t(0));  // every scripted draw taken, in order, and no more
         QCOMPARE(Module1::N, 1);
         QCOMPARE(Module1::Flag, 0);
         checkRecord(1, sum.e);
@@ -517,11 +494,9 @@ private slots:
         // Sum 1 already asked the rejected question (in other letter case where asked).
         Module1::N = 1;
         Module1::Q[1] = upperCase ? rejected.e.q.toUpper() : rejected.e.q;
-        std::vector<double> draws{0.7};
-        for (double d : sumDraws(rejected)) draws.push_back(d);
+        std::vector<double> draws = sumDraws(rejected);
         for (double d : sumDraws(final)) draws.push_back(d);
-        scriptDraws(draws);
-        makeSum(final.easy);
+        scriptedSum(3, final.easy, draws, areas);
         QCOMPARE(drawsLeft(), std::size_t(0));
         QCOMPARE(Module1::N, 2);
         QCOMPARE(Module1::Flag, 0);
@@ -532,9 +507,7 @@ private slots:
     // from the numbers the question states; figure, help number, captions, powers and labels
     // must agree with the question's type and numbers. No question repeats within a practice.
     void recomputedFromQuestionTexts_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::newRow("Average") << false;
-        QTest::newRow("Easy") << true;
+        addLevelRows();
     }
 
     void recomputedFromQuestionTexts() {

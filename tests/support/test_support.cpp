@@ -1,6 +1,9 @@
 #include "test_support.h"
 
+#include "session/module1.h"
+#include "session/numbers.h"
 #include "session/seams.h"
+#include "session/sum_start.h"
 #include "ui/pictures/pictures.h"
 
 #include <QDir>
@@ -9,6 +12,7 @@
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 namespace testing_support {
@@ -46,6 +50,89 @@ QString pictureName(const Picture& picture) {
     for (const auto& row : Pictures::table())
         if (Pictures::byName(QString::fromUtf8(row.name)) == picture) return QString::fromUtf8(row.name);
     return {};
+}
+
+int scriptedSum(int topic, bool easy, std::vector<double> draws, SumAreas& areas) {
+    draws.insert(draws.begin(), 0.5);  // the topic draw, made even with one topic ticked
+    scriptDraws(std::move(draws));
+    return session::makeSum({topic}, easy, areas.canvases);
+}
+
+std::size_t drawsLeft() {
+    auto* scripted = dynamic_cast<seams::ScriptedSource*>(&seams::randomSource());
+    return scripted ? scripted->remaining() : std::numeric_limits<std::size_t>::max();
+}
+
+void runGeneratorAlone(int topic, bool easy, SumAreas& areas) {
+    using namespace Module1;
+    N = N + 1;
+    QN[N] = N;
+    Unit1[N] = QStringLiteral("cm");
+    Unit2[N] = QStringLiteral("cm");
+    if (topic == 5 || topic == 6 || topic == 8 || topic == 10) Pi[N] = QStringLiteral("π");
+    areas.canvas1.TextFont = QStringLiteral("Times");
+    areas.canvas1.TextSize = 10;
+    areas.canvas2.TextFont = QStringLiteral("Times");
+    areas.canvas2.TextSize = 12;
+    const sums::TopicGenerators g = sums::generatorsFor(topic);
+    (easy ? g.easy : g.average)(areas.canvases);
+}
+
+void addLevelRows() {
+    QTest::addColumn<bool>("easy");
+    QTest::newRow("Average") << false;
+    QTest::newRow("Easy") << true;
+}
+
+const DrawingContext& figureFont() {
+    static DrawingContext times10(120, 98);
+    times10.TextFont = QStringLiteral("Times");
+    times10.TextSize = 10;
+    return times10;
+}
+
+int rightAlignedAt(const QString& label, int rightEdge) {
+    return numbers::Trunc(rightEdge - figureFont().StringWidth(label));
+}
+
+int afterLabel(const QString& label, int x0) { return numbers::Trunc(x0 + figureFont().StringWidth(label)); }
+
+const DrawingContext& questionFont() {
+    static DrawingContext times12(193, 98);
+    times12.TextFont = QStringLiteral("Times");
+    times12.TextSize = 12;
+    return times12;
+}
+
+int anchorX(const QString& anchor) { return numbers::Trunc(questionFont().StringWidth(anchor)); }
+
+int anchorY(const QString& anchor) { return questionFont().StringHeight(anchor, 193); }
+
+QRect inkBounds(const QImage& ink) {
+    QRect box;
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x)
+            if (qAlpha(ink.pixel(x, y)) != 0) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+void checkPiGlyphInk(const QImage& ink, int piX, int piY) {
+    const QRect box = inkBounds(ink);
+    QVERIFY(!box.isEmpty());
+    // The glyph's own bearing may reach a pixel or two left of its origin.
+    QVERIFY2(box.left() >= piX - 2 && box.right() < piX + 10 && box.bottom() <= piY + 3 + 1 &&
+                 box.top() >= piY + 3 - 10,
+             qPrintable(QStringLiteral("glyph ink at (%1,%2)-(%3,%4), PiX %5, PiY %6")
+                            .arg(box.left()).arg(box.top()).arg(box.right()).arg(box.bottom())
+                            .arg(piX).arg(piY)));
+}
+
+QImage expectedInk(const QString& glyph, int x, int y, int size) {
+    InkCanvas ref(193, 98);
+    ref.TextFont = QStringLiteral("Times");
+    ref.TextSize = size;
+    ref.DrawString(glyph, x, y);
+    return ref.ink();
 }
 
 } // namespace testing_support

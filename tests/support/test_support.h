@@ -4,7 +4,10 @@
 #include "session/drawing_context.h"
 #include "sums/frame.h"
 
+#include <QImage>
+#include <QRect>
 #include <QString>
+#include <cstddef>
 #include <vector>
 
 namespace testing_support {
@@ -28,5 +31,47 @@ struct SumAreas {
     InkCanvas canvas2{193, 98};
     sums::SumCanvases canvases{canvas1, canvas2};
 };
+
+// ---- Making sums from scripted draws ----
+
+// The next sum of the practice on the one ticked `topic`, from exactly the topic draw and then
+// `draws`. Returns the topic the practice drew.
+int scriptedSum(int topic, bool easy, std::vector<double> draws, SumAreas& areas);
+// How many scripted draws are left untaken; the largest count when the random source is not
+// scripted at all, so that a check for none left fails.
+std::size_t drawsLeft();
+// The topic's generator alone, as the practice calls it (the next sum number, the default
+// units, the π slot of the π topics, the canvases' fonts), without the answer texts that the
+// practice makes from the exact answers afterwards.
+void runGeneratorAlone(int topic, bool easy, SumAreas& areas);
+
+// The "easy" column of a data function, with the rows "Average" (false) and "Easy" (true).
+void addLevelRows();
+
+// ---- Measuring as the program does ----
+
+// Canvas1 as the sum start leaves it: Times 10, upright, in which figure labels are measured.
+const DrawingContext& figureFont();
+// x of a label right-aligned to end at `rightEdge`: the edge less its width, fraction dropped.
+int rightAlignedAt(const QString& label, int rightEdge);
+// x just after `label` begun at x0: x0 plus its width, fraction dropped.
+int afterLabel(const QString& label, int x0);
+
+// Canvas2 at the end of a sum: Times 12, where the raised digit's and π's places are measured.
+const DrawingContext& questionFont();
+// The x measured from an anchor: its width, fraction dropped.
+int anchorX(const QString& anchor);
+// The y measured from an anchor: its height wrapped at the question area's width (193).
+int anchorY(const QString& anchor);
+
+// ---- Ink ----
+
+// The bounding box of every drawn pixel of an ink image (empty when nothing is drawn).
+QRect inkBounds(const QImage& ink);
+// The π glyph drawn on the question area at (piX, piY + 3) in Times 12: some ink, and all of it
+// within the glyph's box.
+void checkPiGlyphInk(const QImage& ink, int piX, int piY);
+// The ink of the question area (193 x 98) carrying only `glyph`, drawn in Times `size` at (x, y).
+QImage expectedInk(const QString& glyph, int x, int y, int size);
 
 } // namespace testing_support
