@@ -798,8 +798,8 @@ void cone(Art& a, QPointF apex, QPointF centre, double rx, double ry) {
 
 QImage Cone1() {
     Art a(120, 98);
-    const QPointF V(53, 14), O(53, 76);
-    const double rx = 24.4, ry = 7;
+    const QPointF V(54, 14), O(54, 76);
+    const double rx = 27, ry = 7;
     cone(a, V, O, rx, ry);
     a.line(V.x(), V.y(), O.x(), O.y(), helperPen());
     a.line(O.x(), O.y(), O.x() - rx, O.y(), helperPen());
