@@ -7,7 +7,6 @@
 #include "session/sum_start.h"
 #include "support/test_support.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
@@ -449,16 +448,7 @@ private slots:
         QFETCH(bool, easy);
         QFETCH(unsigned long long, seed);
         freshPractice();
-        seedDraws(seed);
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < 200; ++i) session::makeSum({5}, easy, areas->canvases);
-        const qint64 ms = timer.elapsed();
-        QCOMPARE(Module1::N, 200);
-        QSet<QString> questions;
-        for (int i = 1; i <= 200; ++i) questions.insert(Module1::Q[i].toLower());
-        QCOMPARE(questions.size(), 200);
-        QVERIFY2(ms < 1000, qPrintable(QStringLiteral("200 sums took %1 ms").arg(ms)));
+        checkQuickPracticeWithoutRepeats({5}, easy, seed, *areas);
     }
 
     // The selectors' shares: Easy 4, 4 and 2 in ten; Average one in nine each. Each sum opens a

@@ -8,9 +8,7 @@
 #include "session/sum_start.h"
 #include "support/test_support.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 #include <cmath>
 #include <map>
@@ -359,7 +357,6 @@ class TestSumsPyramids : public QObject {
         areas.canvas2.clearInk();
         session::makeSum({kTopic}, easy, areas.canvases);
     }
-
 
 private slots:
     void initTestCase() {
@@ -817,16 +814,8 @@ private slots:
     void twoHundredSumsWithoutRepeats() {
         QFETCH(bool, easy);
         for (unsigned long long seed : {3ULL, 44ULL, 555ULL}) {
-            seedDraws(seed);
-            Module1::moduleStart();
-            QElapsedTimer timer;
-            timer.start();
-            for (int i = 0; i < 200; ++i) session::makeSum({kTopic}, easy, areas.canvases);
-            const qint64 ms = timer.elapsed();
-            QVERIFY2(ms < 1000, qPrintable(QString("200 sums took %1 ms").arg(ms)));
-            QSet<QString> questions;
-            for (int i = 1; i <= 200; ++i) questions.insert(Module1::Q[i].toLower());
-            QCOMPARE(questions.size(), 200);
+            checkQuickPracticeWithoutRepeats({kTopic}, easy, seed, areas);
+            if (QTest::currentTestFailed()) return;
         }
     }
 

@@ -7,7 +7,9 @@
 #include "ui/pictures/pictures.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -82,6 +84,21 @@ void addLevelRows() {
     QTest::addColumn<bool>("easy");
     QTest::newRow("Average") << false;
     QTest::newRow("Easy") << true;
+}
+
+void checkQuickPracticeWithoutRepeats(const std::vector<int>& topics, bool easy, unsigned long long seed,
+                                      SumAreas& areas) {
+    seedDraws(seed);
+    Module1::moduleStart();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 200; ++i) session::makeSum(topics, easy, areas.canvases);
+    const qint64 ms = timer.elapsed();
+    QCOMPARE(Module1::N, 200);
+    QSet<QString> questions;
+    for (int i = 1; i <= 200; ++i) questions.insert(Module1::Q[i].toLower());
+    QCOMPARE(questions.size(), 200);
+    QVERIFY2(ms < 1000, qPrintable(QStringLiteral("200 sums took %1 ms").arg(ms)));
 }
 
 const DrawingContext& figureFont() {

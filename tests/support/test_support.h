@@ -48,6 +48,11 @@ void runGeneratorAlone(int topic, bool easy, SumAreas& areas);
 // The "easy" column of a data function, with the rows "Average" (false) and "Easy" (true).
 void addLevelRows();
 
+// A practice of 200 sums on `topics` from seeded draws: all 200 made, well within a second,
+// and no question repeats another, letter case ignored.
+void checkQuickPracticeWithoutRepeats(const std::vector<int>& topics, bool easy, unsigned long long seed,
+                                      SumAreas& areas);
+
 // ---- Measuring as the program does ----
 
 // Canvas1 as the sum start leaves it: Times 10, upright, in which figure labels are measured.
