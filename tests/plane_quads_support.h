@@ -68,6 +68,12 @@ inline void makeScripted(int topic, const Case& c, testing_support::SumAreas& ar
     QCOMPARE(testing_support::drawsLeft(), std::size_t(0));
 }
 
+// The "row" column of a data function: the index of each case, in a row named after it.
+inline void addCaseRows(const std::vector<Case>& cases) {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(cases.size()); ++i) QTest::newRow(cases[i].name) << i;
+}
+
 inline void checkLabel(const char* which, const Label& want, const QString& text, int x, int y) {
     QVERIFY2(text == want.text, qPrintable(QStringLiteral("%1 label: got \"%2\", want \"%3\"")
                                                .arg(QLatin1String(which), text, want.text)));
@@ -103,6 +109,13 @@ inline void checkRecord(const Expected& e) {
     QCOMPARE(PowY[N], testing_support::anchorY(e.powYstr));
     QCOMPARE(Ans1[N], e.answer1);
     QCOMPARE(Ans2[N], e.answer2);
+}
+
+// The first sum of a fresh practice, made from the case's draws, against the case's expectation.
+inline void checkFirstSum(int topic, const Case& c, testing_support::SumAreas& areas) {
+    Module1::moduleStart();
+    makeScripted(topic, c, areas);
+    checkRecord(c.expected);
 }
 
 // A raised digit must land in the gap after its unit: the anchors measure exactly the question

@@ -243,27 +243,21 @@ private slots:
     }
 
     void averageTypes_data() {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(averageCases().size()); ++i) QTest::newRow(averageCases()[i].name) << i;
+        addCaseRows(averageCases());
     }
     void averageTypes() {
         QFETCH(int, row);
-        Module1::moduleStart();
         SumAreas areas;
-        makeScripted(2, averageCases()[row], areas);
-        checkRecord(averageCases()[row].expected);
+        checkFirstSum(2, averageCases()[row], areas);
     }
 
     void easyTypes_data() {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(easyCases().size()); ++i) QTest::newRow(easyCases()[i].name) << i;
+        addCaseRows(easyCases());
     }
     void easyTypes() {
         QFETCH(int, row);
-        Module1::moduleStart();
         SumAreas areas;
-        makeScripted(2, easyCases()[row], areas);
-        checkRecord(easyCases()[row].expected);
+        checkFirstSum(2, easyCases()[row], areas);
     }
 
     // A repeated Easy question starts again at the selector, so it may change type; the new

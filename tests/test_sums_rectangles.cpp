@@ -324,30 +324,24 @@ private slots:
     }
 
     void averageTypes_data() {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(averageCases().size()); ++i) QTest::newRow(averageCases()[i].name) << i;
+        addCaseRows(averageCases());
     }
     void averageTypes() {
         QFETCH(int, row);
-        Module1::moduleStart();
         SumAreas areas;
-        makeScripted(1, averageCases()[row], areas);
-        checkRecord(averageCases()[row].expected);
+        checkFirstSum(1, averageCases()[row], areas);
         // The generators measure on the figure area in the font the sum start set, and change none of it.
         QCOMPARE(areas.canvas1.TextFont, QStringLiteral("Times"));
         QCOMPARE(areas.canvas1.TextSize, 10.0);
     }
 
     void easyTypes_data() {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(easyCases().size()); ++i) QTest::newRow(easyCases()[i].name) << i;
+        addCaseRows(easyCases());
     }
     void easyTypes() {
         QFETCH(int, row);
-        Module1::moduleStart();
         SumAreas areas;
-        makeScripted(1, easyCases()[row], areas);
-        checkRecord(easyCases()[row].expected);
+        checkFirstSum(1, easyCases()[row], areas);
     }
 
     // The duplicate check compares with every earlier question, letter case ignored, and

@@ -281,27 +281,21 @@ private slots:
     }
 
     void averageTypes_data() {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(averageCases().size()); ++i) QTest::newRow(averageCases()[i].name) << i;
+        addCaseRows(averageCases());
     }
     void averageTypes() {
         QFETCH(int, row);
-        Module1::moduleStart();
         SumAreas areas;
-        makeScripted(4, averageCases()[row], areas);
-        checkRecord(averageCases()[row].expected);
+        checkFirstSum(4, averageCases()[row], areas);
     }
 
     void easyTypes_data() {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(easyCases().size()); ++i) QTest::newRow(easyCases()[i].name) << i;
+        addCaseRows(easyCases());
     }
     void easyTypes() {
         QFETCH(int, row);
-        Module1::moduleStart();
         SumAreas areas;
-        makeScripted(4, easyCases()[row], areas);
-        checkRecord(easyCases()[row].expected);
+        checkFirstSum(4, easyCases()[row], areas);
     }
 
     // A repeated question is drawn again from the height on; the anchor of a rejected type
