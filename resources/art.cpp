@@ -593,14 +593,15 @@ QImage Prism1() {
 QImage Prism() {
     Art a(120, 98);
     const QPointF F1(30, 76), F2(30, 40), F3(60, 76);  // right angle at F1
-    const QPointF d(48, -22);
+    const QPointF d(56, -18);
     const QPointF B1 = F1 + d, B2 = F2 + d, B3 = F3 + d;
-    a.line(F1.x(), F1.y(), B1.x(), B1.y(), hiddenPen());
-    a.line(B1.x(), B1.y(), B2.x(), B2.y(), hiddenPen());
-    a.line(B1.x(), B1.y(), B3.x(), B3.y(), hiddenPen());
     a.polygon({F2, F3, B3, B2}, kTop);
     a.polygon({F1, F2, F3}, kSide);
     a.rightAngle(F1, F2, F3);
+    // The edges behind the solid show through, dashed.
+    a.line(F1.x(), F1.y(), B1.x(), B1.y(), hiddenPen());
+    a.line(B1.x(), B1.y(), B2.x(), B2.y(), hiddenPen());
+    a.line(B1.x(), B1.y(), B3.x(), B3.y(), hiddenPen());
     return a.finish();
 }
 
@@ -615,16 +616,15 @@ QImage Prism2() {
     const QPointF d(56, 0);
     QPointF g[6];
     for (int i = 0; i < 6; ++i) g[i] = h[i] + d;
-    // Hidden: the back end's far sides and the length edges behind the solid.
-    a.line(g[1].x(), g[1].y(), g[2].x(), g[2].y(), hiddenPen());
-    a.line(g[2].x(), g[2].y(), g[3].x(), g[3].y(), hiddenPen());
-    a.line(g[3].x(), g[3].y(), g[4].x(), g[4].y(), hiddenPen());
-    a.line(h[2].x(), h[2].y(), g[2].x(), g[2].y(), hiddenPen());
-    a.line(h[3].x(), h[3].y(), g[3].x(), g[3].y(), hiddenPen());
     a.polygon({h[1], h[0], g[0], g[1]}, kTop);
     a.polygon({h[0], h[5], g[5], g[0]}, kSide);
     a.polygon({h[5], h[4], g[4], g[5]}, kDark);
     a.polygon({h[0], h[1], h[2], h[3], h[4], h[5]}, QColor(246, 236, 214));
+    // The back end's far sides show through, dashed (the length edges behind them run
+    // straight back behind the front end and are left out).
+    a.line(g[1].x(), g[1].y(), g[2].x(), g[2].y(), hiddenPen());
+    a.line(g[2].x(), g[2].y(), g[3].x(), g[3].y(), hiddenPen());
+    a.line(g[3].x(), g[3].y(), g[4].x(), g[4].y(), hiddenPen());
     return a.finish();
 }
 
@@ -728,11 +728,11 @@ QImage Pyramid1() {
     Art a(120, 98);
     const QPointF F1(12, 72), F2(72, 72), B2(100, 54), B1(40, 54), V(56, 9);
     const QPointF M = (F1 + F2) / 2;
+    a.polygon({V, F2, B2}, kDark);
+    a.polygon({V, F1, F2}, kSide);
     a.line(B1.x(), B1.y(), F1.x(), F1.y(), hiddenPen());
     a.line(B1.x(), B1.y(), B2.x(), B2.y(), hiddenPen());
     a.line(B1.x(), B1.y(), V.x(), V.y(), hiddenPen());
-    a.polygon({V, F2, B2}, kDark);
-    a.polygon({V, F1, F2}, kSide);
     a.line(V.x(), V.y(), M.x(), M.y(), helperPen());
     a.rightAngle(M, V, F2, 4);
     a.letter("V", 44, 11);
@@ -747,12 +747,12 @@ QImage Pyramid2() {
     const QPointF A(14, 80), B(82, 80), C(110, 58), D(42, 58);
     const QPointF M = (A + B) / 2, N = (B + C) / 2, O = (A + C) / 2;
     const QPointF V(O.x(), 8);
+    a.polygon({V, B, C}, kDark);
+    a.polygon({V, A, B}, kSide);
     a.line(D.x(), D.y(), A.x(), A.y(), hiddenPen());
     a.line(D.x(), D.y(), C.x(), C.y(), hiddenPen());
     a.line(D.x(), D.y(), V.x(), V.y(), hiddenPen());
     a.line(V.x(), V.y(), O.x(), O.y(), hiddenPen());
-    a.polygon({V, B, C}, kDark);
-    a.polygon({V, A, B}, kSide);
     a.line(V.x(), V.y(), M.x(), M.y(), helperPen());
     a.line(V.x(), V.y(), N.x(), N.y(), helperPen());
     a.letter("V", V.x() - 12, 12);
@@ -771,9 +771,9 @@ QImage Pyramid3() {
     Art a(120, 98);
     const QPointF A(40, 8), B(40, 70), C(100, 74), D(108, 40);
     const QPointF M = (C + D) / 2;
-    a.line(B.x(), B.y(), D.x(), D.y(), hiddenPen());
     a.polygon({A, C, D}, kDark);
     a.polygon({A, B, C}, kSide);
+    a.line(B.x(), B.y(), D.x(), D.y(), hiddenPen());
     a.line(A.x(), A.y(), M.x(), M.y(), helperPen());
     a.rightAngle(B, A, C);
     a.rightAngle(M, A, D, 3.5);
