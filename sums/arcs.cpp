@@ -41,14 +41,7 @@ ArcData commonDraw() {
     d = Round(a) / 10;
     a = Rnd() * 110 + 10;
     a2 = Round(a) / 10;
-    if (a2 == d) d = d + 1;  // equal radii would leave no region between two arcs
-    if (d < a2) {
-        ht = a2;
-        bread = d;
-    } else {
-        ht = d;
-        bread = a2;
-    }
+    orderDrawnSizes(d, a2, ht, bread);  // equal radii would leave no region between two arcs
     v.r = ht;
     v.s = bread;
     area = v.t / 360 * 3.14 * v.r * v.r;

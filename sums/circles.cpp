@@ -32,14 +32,7 @@ CircleData drawRadii() {
     a2 = Round(Rnd() * 140 + 10) / 10;
     a = Rnd() * 110 + 10;
     d = Round(a) / 10;
-    if (a2 == d) d = d + 1;  // equal draws would make a ring of no width
-    if (d < a2) {
-        ht = a2;
-        bread = d;
-    } else {
-        ht = d;
-        bread = a2;
-    }
+    orderDrawnSizes(d, a2, ht, bread);  // equal draws would make a ring of no width
     return {ht, bread};
 }
 

@@ -412,14 +412,7 @@ void makeCylinderSum(SumCanvases& cv, double selectorScale, void (*runType)(cons
         d = Round(a) / 10;
         a = Rnd() * 110 + 10;
         a2 = Round(a) / 10;
-        if (a2 == d) d = d + 1;
-        if (d < a2) {
-            bread = d;
-            ht = a2;
-        } else {
-            bread = a2;
-            ht = d;
-        }
+        orderDrawnSizes(d, a2, ht, bread);  // the height the larger size, the radius the smaller
         a = Rnd() * selectorScale;
         runType(cv);
     });

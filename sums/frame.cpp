@@ -100,6 +100,17 @@ void setAnswerCaptions(const QString& caption1, const QString& power1, const QSt
     Pow2a[N] = power2;
 }
 
+void orderDrawnSizes(double& first, double second, double& larger, double& smaller) {
+    if (second == first) first = first + 1;
+    if (first < second) {
+        larger = second;
+        smaller = first;
+    } else {
+        larger = first;
+        smaller = second;
+    }
+}
+
 void setLengthLabel(const QString& text, int x, int y) {
     using namespace Module1;
     length[N] = text;

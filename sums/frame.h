@@ -91,6 +91,10 @@ void setQuestionTakingPi(const QString& body, const QString& piValue);
 void setAnswerCaptions(const QString& caption1, const QString& power1, const QString& caption2,
                        const QString& power2);
 
+// Two drawn sizes that must differ: on a tie the first grows by 1. Then the larger of the two
+// goes to `larger` and the smaller to `smaller`.
+void orderDrawnSizes(double& first, double second, double& larger, double& smaller);
+
 // A figure label of sum N and its place: the length, breadth and heigh labels of the figure area.
 void setLengthLabel(const QString& text, int x, int y);
 void setBreadthLabel(const QString& text, int x, int y);

@@ -20,14 +20,7 @@ void commonDraws(double selectorScale) {
     c = Round(a) / 10;
     a = (Rnd() * 110) + 10;
     d = Round(a) / 10;
-    if (d == c) c = c + 1;
-    if (c < d) {
-        leng = d;
-        bread = c;
-    } else {
-        leng = c;
-        bread = d;
-    }
+    orderDrawnSizes(c, d, leng, bread);
     do {
         a = (Rnd() * 140) + 20;
         ht = Round(a) / 10;

@@ -47,14 +47,7 @@ void drawSizes() {
     c = Round(a) / 10;
     a = Rnd() * 110 + 15;
     d = Round(a) / 10;
-    if (d == c) c = c + 1;  // two equal sizes would make no rectangle
-    if (c < d) {
-        leng = d;
-        bread = c;
-    } else {
-        leng = c;
-        bread = d;
-    }
+    orderDrawnSizes(c, d, leng, bread);  // two equal sizes would make no rectangle
     do {
         a = Rnd() * 140 + 20;
         ht = Round(a) / 10;

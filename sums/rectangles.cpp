@@ -12,14 +12,7 @@ using numbers::Round;
 // figure's labels, and the area and perimeter are those of the drawn rectangle.
 double sidesDrawn() {
     using namespace Module1;
-    if (d == c) c = c + 1;  // the two sides always differ
-    if (c < d) {
-        leng = d;
-        bread = c;
-    } else {
-        leng = c;
-        bread = d;
-    }
+    orderDrawnSizes(c, d, leng, bread);  // the two sides always differ
     length[N] = num(leng);
     breadth[N] = num(bread);
     area = c * d;
