@@ -467,13 +467,13 @@ void arcsCircle(Art& a, QPointF O, double r, double half, bool coloured) {
 
 QImage Arc1() {
     Art a(120, 98);
-    const QPointF O(62, 53);
-    arcsCircle(a, O, 37, 53, false);
-    a.letter("O", 50, 64);
-    a.letter("A", 22, 31);
-    a.letter("B", 95, 31);
+    const QPointF O(64, 50);
+    arcsCircle(a, O, 34.5, 53, false);
+    a.letter("O", 52, 61);
+    a.letter("A", 27, 28);
+    a.letter("B", 94, 28);
     a.letter("P", 50, 14);
-    a.letter("Q", 27, 91);
+    a.letter("Q", 37, 92);
     return a.finish();
 }
 
