@@ -79,12 +79,9 @@ void squarePyramidFromHeight() {
         Q[N] = joinLines({"A solid pyramid has a height of " + num(ht) + " cm. Its base is a square of side " +
                               num(leng) + " cm and VM = " + num(a2) + " cm. Find",
                           "  (a) the volume and", "  (b) the surface area of the pyramid."});
-    Ans1s[N] = QStringLiteral("Volume");
-    Ans2s[N] = QStringLiteral("Surface area");
+    setAnswerCaptions("Volume", litres ? "" : "3", "Surface area", "2");
     Pow1[N] = QString();
     Unit1[N] = litres ? QStringLiteral("litres") : QStringLiteral("cm");
-    Pow1a[N] = litres ? QString() : QStringLiteral("3");
-    Pow2a[N] = QStringLiteral("2");
     length[N] = num(leng) + " cm";
     breadth[N] = QString();
     heigh[N] = QString();
@@ -110,11 +107,8 @@ void squarePyramidFromVolume(const SumCanvases& canvases) {
     Fig[N] = Pictures::Pyramid1();
     Q[N] = joinLines({line1, line2, areaUnit + " . Given that VM = " + num(a2) + " cm, find",
                       "   (i) its height and", "  (ii) its total surface area."});
-    Ans1s[N] = QStringLiteral("Height");
-    Ans2s[N] = QStringLiteral("Surface area");
+    setAnswerCaptions("Height", "", "Surface area", "2");
     Pow1[N] = QStringLiteral("3");
-    Pow1a[N] = QString();
-    Pow2a[N] = QStringLiteral("2");
     Unit1[N] = QStringLiteral("cm");
     breadth[N] = QStringLiteral("3");
     length[N] = "Volume = " + volumeUnit;
@@ -147,11 +141,8 @@ void squarePyramidFromFaces() {
                       areaUnit + " . Its height is " + num(ht) +
                           " cm and its base is a square. Given that VM = " + num(a2) + " cm, calculate",
                       "   (i) the length of its base and", "  (ii) its volume."});
-    Ans1s[N] = QStringLiteral("Length of base");
-    Ans2s[N] = QStringLiteral("Volume");
+    setAnswerCaptions("Length of base", "", "Volume", "3");
     Pow1[N] = QStringLiteral("2");
-    Pow1a[N] = QString();
-    Pow2a[N] = QStringLiteral("3");
     Unit1[N] = QStringLiteral("cm");
     breadth[N] = QString();
     heigh[N] = QString();
@@ -184,11 +175,8 @@ void rectangularPyramidFromHeight() {
     w = 32;
     An1 = vol;
     rectangularPyramidAnswers();
-    Ans1s[N] = QStringLiteral("Volume");
-    Ans2s[N] = QStringLiteral("Surface area");
+    setAnswerCaptions("Volume", "3", "Surface area", "2");
     Pow1[N] = QString();
-    Pow1a[N] = QStringLiteral("3");
-    Pow2a[N] = QStringLiteral("2");
     length[N] = QString();
     breadth[N] = QString();
     heigh[N] = QString();
@@ -214,11 +202,8 @@ void rectangularPyramidFromVolume() {
     w = 32;
     An1 = ht;
     rectangularPyramidAnswers();
-    Ans1s[N] = QStringLiteral("Height");
-    Ans2s[N] = QStringLiteral("Surface area");
+    setAnswerCaptions("Height", "", "Surface area", "2");
     Pow1[N] = QStringLiteral("3");
-    Pow1a[N] = QString();
-    Pow2a[N] = QStringLiteral("2");
     length[N] = QString();
     breadth[N] = QString();
     heigh[N] = QString();
@@ -260,11 +245,8 @@ void triangularPyramidFromHeight(const SumCanvases& canvases) {
     w = 33;
     An1 = leng * bread / 2 * ht / 3;
     An2 = triangularSurface(CD);
-    Ans1s[N] = QStringLiteral("Volume");
-    Ans2s[N] = QStringLiteral("Surface area");
+    setAnswerCaptions("Volume", "3", "Surface area", "2");
     Pow1[N] = QString();
-    Pow1a[N] = QStringLiteral("3");
-    Pow2a[N] = QStringLiteral("2");
     heigh[N] = num(ht) + " cm";
     xhDisplay[N] = rightAligned(canvases, heigh[N], 38);
     yhDisplay[N] = 42;
@@ -293,11 +275,8 @@ void triangularPyramidFromVolume(const SumCanvases& canvases) {
     w = 33;
     An1 = ht;
     An2 = triangularSurface(CD);
-    Ans1s[N] = QStringLiteral("Height of AB");
-    Ans2s[N] = QStringLiteral("Surface area");
+    setAnswerCaptions("Height of AB", "", "Surface area", "2");
     Pow1[N] = QStringLiteral("3");
-    Pow1a[N] = QString();
-    Pow2a[N] = QStringLiteral("2");
     length[N] = "Volume = " + num(vol) + " cm";
     xldisplay[N] = rightAligned(canvases, length[N], 97);
     yldisplay[N] = 95;
@@ -331,11 +310,8 @@ void coneFromRadiusAndHeight(const SumCanvases& canvases, double pi, const QStri
     w = 34;
     Pi[N] = kPiGlyph;
     Fig[N] = Pictures::Cone1();
-    Ans1s[N] = QStringLiteral("Volume, cone");
-    Ans2s[N] = QStringLiteral("Surface area");
+    setAnswerCaptions("Volume, cone", "3", "Surface area", "2");
     Pow1[N] = QString();
-    Pow1a[N] = QStringLiteral("3");
-    Pow2a[N] = QStringLiteral("2");
     Unit1[N] = QStringLiteral("cm");
     heigh[N] = num(ht);
     xhDisplay[N] = 56;
@@ -376,11 +352,8 @@ void coneFromVolumeAndRadius(const SumCanvases& canvases) {
     w = 34;
     Pi[N] = kPiGlyph;
     Fig[N] = Pictures::Cone1();
-    Ans1s[N] = QStringLiteral("Height of cone");
-    Ans2s[N] = QStringLiteral("Curved area");
+    setAnswerCaptions("Height of cone", "", "Curved area", "2");
     Pow1[N] = QStringLiteral("3");
-    Pow1a[N] = QString();
-    Pow2a[N] = QStringLiteral("2");
     Unit1[N] = QStringLiteral("cm");
     heigh[N] = num(a2) + " cm";
     xhDisplay[N] = rightAligned(canvases, heigh[N], 41);
@@ -409,11 +382,8 @@ void coneFromVolumeAndHeight(const SumCanvases& canvases) {
     w = 34;
     Pi[N] = kPiGlyph;
     Fig[N] = Pictures::Cone1();
-    Ans1s[N] = QStringLiteral("Base radius");
-    Ans2s[N] = QStringLiteral("Surface area");
+    setAnswerCaptions("Base radius", "", "Surface area", "2");
     Pow1[N] = QStringLiteral("3");
-    Pow1a[N] = QString();
-    Pow2a[N] = QStringLiteral("2");
     Unit1[N] = QStringLiteral("cm");
     heigh[N] = num(a2) + " cm";
     xhDisplay[N] = 82;
