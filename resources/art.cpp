@@ -680,9 +680,9 @@ QImage Cylinder2() {
 // front and the curved surface below.
 QImage Cylinder3() {
     Art a(120, 98);
-    const QPointF f(31, 56), d(56, -26);
+    const QPointF f(30, 57), d(58, -28);
     const QPointF b = f + d;
-    const double r = 17;
+    const double r = 16;
     // The lower outline of the curved surface touches both ends where its slope is d's.
     const double len = std::hypot(d.x(), d.y());
     const QPointF n(-d.y() / len * r, d.x() / len * r);  // points downwards
