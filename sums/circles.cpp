@@ -50,9 +50,7 @@ void circleFromRadius(double r, double A, double C, const QString& piText) {
     An2 = A;
     setAnswerCaptions("Circumference", "", "Area of circle", "2");
     Pow1[N] = QString();
-    heigh[N] = num(r) + " cm";
-    xhDisplay[N] = 28;
-    yhDisplay[N] = 46;
+    setHeighLabel(num(r) + " cm", 28, 46);
     length[N] = QString();
     breadth[N] = QString();
 }
@@ -75,15 +73,10 @@ void circleFromArea(const SumCanvases& canvases) {
     Pow1[N] = QStringLiteral("2");
     PowXstr[N] = "The area of a circle is " + num(A) + " cm";
     PowYstr[N] = PowXstr[N];
-    heigh[N] = QStringLiteral("r");
-    xhDisplay[N] = 38;
-    yhDisplay[N] = 58;
-    breadth[N] = "Area " + num(A) + " cm";
-    xbdisplay[N] = rightAligned(canvases, breadth[N], 89);
-    ybdisplay[N] = 42;
-    length[N] = QStringLiteral("2");  // the raised power of the area label's unit
-    xldisplay[N] = 89;
-    yldisplay[N] = 40;
+    setHeighLabel(QStringLiteral("r"), 38, 58);
+    const QString areaLabel = "Area " + num(A) + " cm";
+    setBreadthLabel(areaLabel, rightAligned(canvases, areaLabel, 89), 42);
+    setLengthLabel(QStringLiteral("2"), 89, 40);  // the raised power of the area label's unit
 }
 
 // Type 3: the circumference given; the radius and the area asked.
@@ -101,12 +94,8 @@ void circleFromCircumference(double C) {
     An2 = 3.142 * ht * ht;
     setAnswerCaptions("Radius", "", "Area of circle", "2");
     Pow1[N] = QString();
-    heigh[N] = QStringLiteral("r");
-    xhDisplay[N] = 38;
-    yhDisplay[N] = 58;
-    breadth[N] = "Cir: " + num(C) + " cm";
-    xbdisplay[N] = 34;
-    ybdisplay[N] = 40;
+    setHeighLabel(QStringLiteral("r"), 38, 58);
+    setBreadthLabel("Cir: " + num(C) + " cm", 34, 40);
     length[N] = QString();
 }
 
@@ -122,9 +111,7 @@ void semicircleFromDiameter(double r, double A, double C, const QString& piText)
     An2 = A / 2;
     setAnswerCaptions("Perimeter", "", "Area", "2");
     Pow1[N] = QString();
-    heigh[N] = num(r * 2) + " cm";
-    xhDisplay[N] = 50;
-    yhDisplay[N] = 57;
+    setHeighLabel(num(r * 2) + " cm", 50, 57);
     length[N] = QString();
     breadth[N] = QString();
 }
@@ -147,12 +134,9 @@ void semicircleFromArea(const SumCanvases& canvases) {
     Pow1[N] = QStringLiteral("2");
     PowXstr[N] = num(S) + " cm";
     PowYstr[N] = "Given that area of a semicircle is " + CR + num(S) + " cm";
-    breadth[N] = "Area: " + num(S) + " cm";
-    xbdisplay[N] = rightAligned(canvases, breadth[N], 87);
-    ybdisplay[N] = 55;
-    heigh[N] = QStringLiteral("2");  // the raised power of the area label's unit
-    xhDisplay[N] = 87;
-    yhDisplay[N] = 53;
+    const QString areaLabel = "Area: " + num(S) + " cm";
+    setBreadthLabel(areaLabel, rightAligned(canvases, areaLabel, 87), 55);
+    setHeighLabel(QStringLiteral("2"), 87, 53);  // the raised power of the area label's unit
     length[N] = QString();
     ExtraStr[N] = breadth[N];
 }
@@ -172,15 +156,9 @@ void semicircleFromPerimeter(double C) {
     An2 = 3.142 * q * q / 2;
     setAnswerCaptions("Radius", "", "Area", "2");
     Pow1[N] = QString();
-    breadth[N] = "Per: " + num(P) + " cm";
-    xbdisplay[N] = 36;
-    ybdisplay[N] = 54;
-    length[N] = QStringLiteral("r");
-    xldisplay[N] = 42;
-    yldisplay[N] = 70;
-    heigh[N] = QStringLiteral("r");
-    xhDisplay[N] = 78;
-    yhDisplay[N] = 70;
+    setBreadthLabel("Per: " + num(P) + " cm", 36, 54);
+    setLengthLabel(QStringLiteral("r"), 42, 70);
+    setHeighLabel(QStringLiteral("r"), 78, 70);
 }
 
 // Type 7: both radii of a ring given; the big circumference and the ring's area asked.
@@ -197,12 +175,8 @@ void ringFromRadii(double r, double s, double C) {
     An2 = 3.142 * r * r - 3.142 * s * s;
     setAnswerCaptions("Circumference", "", "Area of ring", "2");
     Pow1[N] = QString();
-    breadth[N] = num(s);
-    xbdisplay[N] = 63;
-    ybdisplay[N] = 47;
-    heigh[N] = num(r);
-    xhDisplay[N] = 79;
-    yhDisplay[N] = 67;
+    setBreadthLabel(num(s), 63, 47);
+    setHeighLabel(num(r), 79, 67);
     length[N] = QString();
 }
 
@@ -223,12 +197,8 @@ void ringFromCircumference(double r, double s, double C) {
     An2 = 3.142 * r * r - 3.142 * s * s;
     setAnswerCaptions("Radius", "", "Area of ring", "2");
     Pow1[N] = QString();
-    breadth[N] = num(s);
-    xbdisplay[N] = 63;
-    ybdisplay[N] = 47;
-    heigh[N] = "C: " + num(K);
-    xhDisplay[N] = 76;
-    yhDisplay[N] = 95;
+    setBreadthLabel(num(s), 63, 47);
+    setHeighLabel("C: " + num(K), 76, 95);
     length[N] = QString();
 }
 
@@ -251,12 +221,8 @@ void ringFromArea(double r, double s) {
     Pow1[N] = QStringLiteral("2");
     PowXstr[N] = "part is " + num(a3) + " cm";
     PowYstr[N] = "In the figure, the area of the shaded " + CR + "part is " + num(a3) + " cm";
-    breadth[N] = num(s);
-    xbdisplay[N] = 61;
-    ybdisplay[N] = 47;
-    heigh[N] = "Area: " + num(a3);
-    xhDisplay[N] = 33;
-    yhDisplay[N] = 81;
+    setBreadthLabel(num(s), 61, 47);
+    setHeighLabel("Area: " + num(a3), 33, 81);
     length[N] = QString();
 }
 
@@ -294,9 +260,7 @@ void circleFromDiameter(double r, double A, double C) {
     An2 = A;
     setAnswerCaptions("Circumference", "", "Area of circle", "2");
     Pow1[N] = QString();
-    heigh[N] = num(2 * r) + " cm";
-    xhDisplay[N] = 45;
-    yhDisplay[N] = 45;
+    setHeighLabel(num(2 * r) + " cm", 45, 45);
     length[N] = QString();
     breadth[N] = QString();
 }

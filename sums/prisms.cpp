@@ -70,9 +70,7 @@ void cubeVolumeAndArea() {
     An2 = (6 * leng) * leng;
     Ans2s[N] = QStringLiteral("Surface area");
     Pow2a[N] = QStringLiteral("2");
-    length[N] = num(leng) + " cm";
-    xldisplay[N] = 80;
-    yldisplay[N] = 78;
+    setLengthLabel(num(leng) + " cm", 80, 78);
     breadth[N] = QString();
     heigh[N] = QString();
     Pow1[N] = QString();
@@ -95,9 +93,7 @@ void cubeFromVolume(const SumCanvases& cv) {
     An2 = (6 * leng) * leng;
     Ans2s[N] = QStringLiteral("Surface area");
     Pow2a[N] = QStringLiteral("2");
-    breadth[N] = "Volume = " + num(vol) + " cm";
-    xbdisplay[N] = 23;
-    ybdisplay[N] = 88;
+    setBreadthLabel("Volume = " + num(vol) + " cm", 23, 88);
     heigh[N] = QStringLiteral("3");
     xhDisplay[N] = Trunc(23 + cv.canvas1.StringWidth(breadth[N]));
     yhDisplay[N] = 86;
@@ -122,9 +118,7 @@ void cubeFromArea(const SumCanvases& cv) {
     An2 = (leng * leng) * leng;
     Ans2s[N] = QStringLiteral("Volume of cube");
     Pow2a[N] = QStringLiteral("3");
-    breadth[N] = "Area = " + num(area) + " cm";
-    xbdisplay[N] = 23;
-    ybdisplay[N] = 88;
+    setBreadthLabel("Area = " + num(area) + " cm", 23, 88);
     heigh[N] = QStringLiteral("2");
     xhDisplay[N] = Trunc(23 + cv.canvas1.StringWidth(breadth[N]));
     yhDisplay[N] = 86;
@@ -286,9 +280,7 @@ void hexagonalPrismCommon() {
     area = std::floor(leng * bread * 3);
     a2 = leng * 6;
     Pow2a[N] = QStringLiteral("2");
-    heigh[N] = num(ht) + " cm";
-    xhDisplay[N] = 75;
-    yhDisplay[N] = 60;
+    setHeighLabel(num(ht) + " cm", 75, 60);
     w = 26;
 }
 
@@ -308,12 +300,8 @@ void hexagonalPrismVolume(const SumCanvases& cv) {
     An2 = 2 * area + a2 * ht;
     Ans2s[N] = QStringLiteral("Surface area");
     const QString areaLabel = num(area) + " cm";
-    breadth[N] = areaLabel;
-    xbdisplay[N] = rightAligned(cv, areaLabel, 49);
-    ybdisplay[N] = 58;
-    length[N] = QStringLiteral("2");
-    xldisplay[N] = 48;
-    yldisplay[N] = 56;
+    setBreadthLabel(areaLabel, rightAligned(cv, areaLabel, 49), 58);
+    setLengthLabel(QStringLiteral("2"), 48, 56);
     Pow1[N] = QStringLiteral("2");
     PowXstr[N] = "hexagon of area " + num(area) + " cm";
     PowYstr[N] = start;
@@ -335,12 +323,8 @@ void hexagonalPrismArea(const SumCanvases& cv) {
     An2 = 2 * An1 + a2 * ht;
     Ans2s[N] = QStringLiteral("Area of prism");
     const QString volumeLabel = "Volume = " + num(vol) + " cm";
-    breadth[N] = volumeLabel;
-    xbdisplay[N] = 20;
-    ybdisplay[N] = 86;
-    length[N] = QStringLiteral("3");
-    xldisplay[N] = Trunc(20 + cv.canvas1.StringWidth(volumeLabel));
-    yldisplay[N] = 84;
+    setBreadthLabel(volumeLabel, 20, 86);
+    setLengthLabel(QStringLiteral("3"), Trunc(20 + cv.canvas1.StringWidth(volumeLabel)), 84);
     Pow1[N] = QStringLiteral("3");
     PowXstr[N] = "volume of the prism is " + num(vol) + " cm";
     PowYstr[N] = start;

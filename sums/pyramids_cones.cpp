@@ -247,12 +247,10 @@ void triangularPyramidFromHeight(const SumCanvases& canvases) {
     An2 = triangularSurface(CD);
     setAnswerCaptions("Volume", "3", "Surface area", "2");
     Pow1[N] = QString();
-    heigh[N] = num(ht) + " cm";
-    xhDisplay[N] = rightAligned(canvases, heigh[N], 38);
-    yhDisplay[N] = 42;
-    length[N] = num(leng) + " cm";
-    xldisplay[N] = rightAligned(canvases, length[N], 62);
-    yldisplay[N] = 82;
+    const QString abLabel = num(ht) + " cm";
+    setHeighLabel(abLabel, rightAligned(canvases, abLabel, 38), 42);
+    const QString bcLabel = num(leng) + " cm";
+    setLengthLabel(bcLabel, rightAligned(canvases, bcLabel, 62), 82);
     breadth[N] = QString();
     Unit1[N] = QStringLiteral("cm");
 }
@@ -277,12 +275,9 @@ void triangularPyramidFromVolume(const SumCanvases& canvases) {
     An2 = triangularSurface(CD);
     setAnswerCaptions("Height of AB", "", "Surface area", "2");
     Pow1[N] = QStringLiteral("3");
-    length[N] = "Volume = " + num(vol) + " cm";
-    xldisplay[N] = rightAligned(canvases, length[N], 97);
-    yldisplay[N] = 95;
-    breadth[N] = QStringLiteral("3");
-    xbdisplay[N] = 97;
-    ybdisplay[N] = 93;
+    const QString volumeLabel = "Volume = " + num(vol) + " cm";
+    setLengthLabel(volumeLabel, rightAligned(canvases, volumeLabel, 97), 95);
+    setBreadthLabel(QStringLiteral("3"), 97, 93);
     heigh[N] = QString();
     PowXstr[N] = volumeUnit;
     PowYstr[N] = line1 + CR + volumeUnit;
@@ -313,23 +308,16 @@ void coneFromRadiusAndHeight(const SumCanvases& canvases, double pi, const QStri
     setAnswerCaptions("Volume, cone", "3", "Surface area", "2");
     Pow1[N] = QString();
     Unit1[N] = QStringLiteral("cm");
-    heigh[N] = num(ht);
-    xhDisplay[N] = 56;
-    yhDisplay[N] = 52;
-    breadth[N] = num(bread);
-    xbdisplay[N] = 34;
-    ybdisplay[N] = 71;
-    length[N] = num(a2) + " cm";
-    xldisplay[N] = rightAligned(canvases, length[N], 41);
-    yldisplay[N] = 43;
+    setHeighLabel(num(ht), 56, 52);
+    setBreadthLabel(num(bread), 34, 71);
+    const QString slantLabel = num(a2) + " cm";
+    setLengthLabel(slantLabel, rightAligned(canvases, slantLabel, 41), 43);
 }
 
 // The volume label of types 9 and 10, with the raised "3" of its cm³ right after it.
 void coneVolumeLabel(const SumCanvases& canvases) {
     using namespace Module1;
-    length[N] = "Volume = " + num(vol) + " cm";
-    xldisplay[N] = 22;
-    yldisplay[N] = 95;
+    setLengthLabel("Volume = " + num(vol) + " cm", 22, 95);
     breadth[N] = QStringLiteral("3");
     xbdisplay[N] = afterLabel(canvases, length[N], 22);
     ybdisplay[N] = 93;
@@ -355,9 +343,8 @@ void coneFromVolumeAndRadius(const SumCanvases& canvases) {
     setAnswerCaptions("Height of cone", "", "Curved area", "2");
     Pow1[N] = QStringLiteral("3");
     Unit1[N] = QStringLiteral("cm");
-    heigh[N] = num(a2) + " cm";
-    xhDisplay[N] = rightAligned(canvases, heigh[N], 41);
-    yhDisplay[N] = 43;
+    const QString slantLabel = num(a2) + " cm";
+    setHeighLabel(slantLabel, rightAligned(canvases, slantLabel, 41), 43);
     coneVolumeLabel(canvases);
     ExtraStr[N] = length[N];
     PowXstr[N] = volumeUnit;
@@ -385,9 +372,7 @@ void coneFromVolumeAndHeight(const SumCanvases& canvases) {
     setAnswerCaptions("Base radius", "", "Surface area", "2");
     Pow1[N] = QStringLiteral("3");
     Unit1[N] = QStringLiteral("cm");
-    heigh[N] = num(a2) + " cm";
-    xhDisplay[N] = 82;
-    yhDisplay[N] = 46;
+    setHeighLabel(num(a2) + " cm", 82, 46);
     coneVolumeLabel(canvases);
     PowXstr[N] = volumeUnit;
     PowYstr[N] = line1 + CR + volumeUnit;

@@ -37,12 +37,8 @@ void rectangleAreaPerimeter(double P) {
     An2 = P;
     setAnswerCaptions("Area of rect.", "2", "Perimeter", "");
     Pow1[N] = "";
-    length[N] = num(leng) + " cm";
-    xldisplay[N] = 48;
-    yldisplay[N] = 91;
-    breadth[N] = num(bread) + " cm";
-    xbdisplay[N] = 20;
-    ybdisplay[N] = 52;
+    setLengthLabel(num(leng) + " cm", 48, 91);
+    setBreadthLabel(num(bread) + " cm", 20, 52);
     heigh[N] = "";
     w = 1;
 }
@@ -58,15 +54,10 @@ void rectangleFromArea(SumCanvases& canvases, double P) {
     An2 = P;
     setAnswerCaptions("Breadth", "", "Perimeter", "");
     Pow1[N] = "2";
-    length[N] = num(leng) + " cm";
-    xldisplay[N] = 48;
-    yldisplay[N] = 92;
-    heigh[N] = "Area = " + num(area) + " cm";
-    xhDisplay[N] = rightAligned(canvases, heigh[N], 95);
-    yhDisplay[N] = 52;
-    breadth[N] = "2";  // the raised digit of the area's unit
-    xbdisplay[N] = 94;
-    ybdisplay[N] = 50;
+    setLengthLabel(num(leng) + " cm", 48, 92);
+    const QString areaLabel = "Area = " + num(area) + " cm";
+    setHeighLabel(areaLabel, rightAligned(canvases, areaLabel, 95), 52);
+    setBreadthLabel("2", 94, 50);  // the raised digit of the area's unit
     PowXstr[N] = num(area) + " cm";
     PowYstr[N] = "The area of the rectangle ABCD is" + CR + num(area) + " cm";
     ExtraStr[N] = heigh[N];
@@ -85,12 +76,8 @@ void rectangleFromPerimeter(double P) {
     setAnswerCaptions("Length", "", "Area of rect.", "2");
     Pow1[N] = "";
     length[N] = "";
-    breadth[N] = num(bread) + " cm";
-    xbdisplay[N] = 20;
-    ybdisplay[N] = 50;
-    heigh[N] = "Perimeter = " + num(P) + " cm";
-    xhDisplay[N] = 22;
-    yhDisplay[N] = 67;
+    setBreadthLabel(num(bread) + " cm", 20, 50);
+    setHeighLabel("Perimeter = " + num(P) + " cm", 22, 67);
     w = 1;
 }
 
@@ -105,9 +92,7 @@ void squareAreaPerimeter() {
     setAnswerCaptions("Area of square", "2", "Perimeter", "");
     Pow1[N] = "";
     length[N] = "";
-    breadth[N] = num(bread) + " cm";
-    xbdisplay[N] = 33;
-    ybdisplay[N] = 52;
+    setBreadthLabel(num(bread) + " cm", 33, 52);
     heigh[N] = "";
     w = 2;
 }
@@ -123,15 +108,10 @@ void squareFromAreaInMm(SumCanvases& canvases) {
     An2 = 4 * bread;
     setAnswerCaptions("Length of side", "", "Perimeter", "");
     Pow1[N] = "2";
-    length[N] = "Area: ";
-    xldisplay[N] = 32;
-    yldisplay[N] = 45;
-    heigh[N] = areaMm + " mm";
-    xhDisplay[N] = rightAligned(canvases, heigh[N], 80);
-    yhDisplay[N] = 57;
-    breadth[N] = "2";  // the raised digit of the area's unit
-    xbdisplay[N] = 80;
-    ybdisplay[N] = 55;
+    setLengthLabel("Area: ", 32, 45);
+    const QString areaLabel = areaMm + " mm";
+    setHeighLabel(areaLabel, rightAligned(canvases, areaLabel, 80), 57);
+    setBreadthLabel("2", 80, 55);  // the raised digit of the area's unit
     PowXstr[N] = areaMm + " mm";
     PowYstr[N] = "The area of the square EFGH is " + CR + areaMm + " mm";
     ExtraStr[N] = heigh[N];
@@ -150,9 +130,7 @@ void squareFromPerimeter() {
     Pow1[N] = "";
     length[N] = "";
     breadth[N] = "";
-    heigh[N] = "Per: " + num(4 * bread) + " cm";
-    xhDisplay[N] = 31;
-    yhDisplay[N] = 52;
+    setHeighLabel("Per: " + num(4 * bread) + " cm", 31, 52);
     w = 2;
 }
 
@@ -182,15 +160,10 @@ void cutSquareFromArea(SumCanvases& canvases) {
     An2 = Pf;
     setAnswerCaptions("Value of x", "", "Perimeter", "");
     Pow1[N] = "2";
-    length[N] = num(leng) + " cm";
-    xldisplay[N] = 48;
-    yldisplay[N] = 92;
-    heigh[N] = "Area = " + num(S) + " cm";
-    xhDisplay[N] = rightAligned(canvases, heigh[N], 94);
-    yhDisplay[N] = 71;
-    breadth[N] = "2";  // the raised digit of the area's unit
-    xbdisplay[N] = 94;
-    ybdisplay[N] = 69;
+    setLengthLabel(num(leng) + " cm", 48, 92);
+    const QString areaLabel = "Area = " + num(S) + " cm";
+    setHeighLabel(areaLabel, rightAligned(canvases, areaLabel, 94), 71);
+    setBreadthLabel("2", 94, 69);  // the raised digit of the area's unit
     PowXstr[N] = num(S) + " cm";
     PowYstr[N] = "The shaded area of the figure is " + CR + num(S) + " cm";
     ExtraStr[N] = heigh[N];
@@ -210,9 +183,7 @@ void cutSquareFromPerimeter() {
     An2 = area - (bread - ax) * (bread - ax);
     setAnswerCaptions("Value of x", "", "Area of figure", "2");
     Pow1[N] = "";
-    length[N] = num(leng) + " cm";
-    xldisplay[N] = 48;
-    yldisplay[N] = 92;
+    setLengthLabel(num(leng) + " cm", 48, 92);
     breadth[N] = "";
     heigh[N] = "";
     w = 3;
@@ -231,9 +202,7 @@ void cutSquareGivenX() {
     An2 = area - x * x;
     setAnswerCaptions("Perimeter", "", "Area of figure", "2");
     Pow1[N] = "";
-    length[N] = num(leng) + " cm";
-    xldisplay[N] = 48;
-    yldisplay[N] = 92;
+    setLengthLabel(num(leng) + " cm", 48, 92);
     breadth[N] = "";
     heigh[N] = "";
     w = 3;
@@ -255,15 +224,9 @@ void pictureFromCardboard() {
     An2 = area;
     setAnswerCaptions("Perimeter", "", "Area of pict.", "2");
     Pow1[N] = "";
-    length[N] = num(leng);
-    xldisplay[N] = 45;
-    yldisplay[N] = 88;
-    breadth[N] = num(bread);
-    xbdisplay[N] = 103;
-    ybdisplay[N] = 52;
-    heigh[N] = "Picture";
-    xhDisplay[N] = 40;
-    yhDisplay[N] = 52;
+    setLengthLabel(num(leng), 45, 88);
+    setBreadthLabel(num(bread), 103, 52);
+    setHeighLabel("Picture", 40, 52);
     w = 4;
 }
 
@@ -280,9 +243,7 @@ void cardboardRoundPicture() {
     yldisplay[N] = 62;
     xbdisplay[N] = 26;
     ybdisplay[N] = 52;
-    heigh[N] = "Picture";
-    xhDisplay[N] = 46;
-    yhDisplay[N] = 42;
+    setHeighLabel("Picture", 46, 42);
     Pow1[N] = "";
     w = 4;
 }

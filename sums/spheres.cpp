@@ -78,9 +78,7 @@ void sphereFromSize(bool byDiameter, const PiFactors& pi) {
     Unit1[N] = litres ? QStringLiteral("litres") : QStringLiteral("cm");
     Unit2[N] = QStringLiteral("cm");
     Pow1[N] = QString();
-    length[N] = (byDiameter ? "Diameter = " : "Radius = ") + size + " cm";
-    xldisplay[N] = byDiameter ? 23 : 30;
-    yldisplay[N] = 93;
+    setLengthLabel((byDiameter ? "Diameter = " : "Radius = ") + size + " cm", byDiameter ? 23 : 30, 93);
     breadth[N] = QString();
     heigh[N] = QString();
 }
@@ -101,12 +99,9 @@ void sphereFromVolume(const SumCanvases& canvases) {
     Unit1[N] = QStringLiteral("cm");
     Unit2[N] = QStringLiteral("cm");
     Pow1[N] = QStringLiteral("3");
-    length[N] = "Volume = " + num(vol) + " cm";
-    xldisplay[N] = rightAligned(canvases, length[N], 97);
-    yldisplay[N] = 93;
-    breadth[N] = QStringLiteral("3");
-    xbdisplay[N] = 97;
-    ybdisplay[N] = 91;
+    const QString volumeLabel = "Volume = " + num(vol) + " cm";
+    setLengthLabel(volumeLabel, rightAligned(canvases, volumeLabel, 97), 93);
+    setBreadthLabel(QStringLiteral("3"), 97, 91);
     heigh[N] = QString();
     PowXstr[N] = anchor;
     PowYstr[N] = anchor;
@@ -133,12 +128,9 @@ void sphereFromArea(const SumCanvases& canvases) {
     Unit1[N] = QStringLiteral("cm");
     Unit2[N] = litres ? QStringLiteral("litres") : QStringLiteral("cm");
     Pow1[N] = QStringLiteral("2");
-    length[N] = "Area = " + areaUnit;
-    xldisplay[N] = rightAligned(canvases, length[N], 92);
-    yldisplay[N] = 93;
-    breadth[N] = QStringLiteral("2");
-    xbdisplay[N] = 92;
-    ybdisplay[N] = 91;
+    const QString areaLabel = "Area = " + areaUnit;
+    setLengthLabel(areaLabel, rightAligned(canvases, areaLabel, 92), 93);
+    setBreadthLabel(QStringLiteral("2"), 92, 91);
     heigh[N] = QString();
     PowXstr[N] = areaUnit;
     PowYstr[N] = line1 + CR + areaUnit;
@@ -168,9 +160,7 @@ void hemisphereFromRadius(const PiFactors& pi) {
     Unit1[N] = litres ? QStringLiteral("litres") : QStringLiteral("cm");
     Unit2[N] = QStringLiteral("cm");
     Pow1[N] = QString();
-    length[N] = "Radius = " + num(leng) + " cm";
-    xldisplay[N] = 25;
-    yldisplay[N] = 85;
+    setLengthLabel("Radius = " + num(leng) + " cm", 25, 85);
     breadth[N] = QString();
     heigh[N] = QString();
 }
@@ -207,12 +197,9 @@ void hemisphereFromVolume(const SumCanvases& canvases) {
     setAnswerCaptions("Radius", "", "Surface area", "2");
     Unit1[N] = QStringLiteral("cm");
     Unit2[N] = QStringLiteral("cm");
-    length[N] = "Volume = " + num(vol) + (litres ? " litres" : " cm");
-    xldisplay[N] = rightAligned(canvases, length[N], 97);
-    yldisplay[N] = 87;
-    breadth[N] = litres ? QString() : QStringLiteral("3");
-    xbdisplay[N] = 97;
-    ybdisplay[N] = 85;
+    const QString volumeLabel = "Volume = " + num(vol) + (litres ? " litres" : " cm");
+    setLengthLabel(volumeLabel, rightAligned(canvases, volumeLabel, 97), 87);
+    setBreadthLabel(litres ? QString() : QStringLiteral("3"), 97, 85);
     heigh[N] = QString();
 }
 
@@ -237,12 +224,9 @@ void hemisphereFromArea(const SumCanvases& canvases, bool total) {
     Unit2[N] = QStringLiteral("cm");
     Pow1[N] = QStringLiteral("2");
     const int labelEnd = total ? 87 : 101;
-    length[N] = (total ? "Area = " : "Curved area = ") + num(area) + " cm";
-    xldisplay[N] = rightAligned(canvases, length[N], labelEnd);
-    yldisplay[N] = 87;
-    breadth[N] = QStringLiteral("2");
-    xbdisplay[N] = labelEnd;
-    ybdisplay[N] = 85;
+    const QString areaLabel = (total ? "Area = " : "Curved area = ") + num(area) + " cm";
+    setLengthLabel(areaLabel, rightAligned(canvases, areaLabel, labelEnd), 87);
+    setBreadthLabel(QStringLiteral("2"), labelEnd, 85);
     heigh[N] = QString();
     PowXstr[N] = anchor;
     PowYstr[N] = line1 + CR + anchor;
@@ -296,16 +280,12 @@ void bowlFromCapacity(const SumCanvases& canvases) {
     Unit1[N] = QStringLiteral("cm");
     Unit2[N] = QStringLiteral("cm");
     Pow1[N] = QStringLiteral("3");
-    length[N] = "Capacity: " + num(vol) + (litres ? " litres" : " cm");
-    xldisplay[N] = 23;
-    yldisplay[N] = 87;
+    setLengthLabel("Capacity: " + num(vol) + (litres ? " litres" : " cm"), 23, 87);
     breadth[N] = litres ? QString() : QStringLiteral("3");
     // The raised digit's place is measured on the cm³ form of the label in both wordings.
     xbdisplay[N] = numbers::Trunc(22 + canvases.canvas1.StringWidth("Capacity: " + num(vol) + " cm"));
     ybdisplay[N] = 85;
-    heigh[N] = "Thickness: " + num(bread) + " mm";
-    xhDisplay[N] = 23;
-    yhDisplay[N] = 15;
+    setHeighLabel("Thickness: " + num(bread) + " mm", 23, 15);
 }
 
 // Type 10: the external diameter and the thickness given; capacity (in litres to two decimals
@@ -341,12 +321,8 @@ void bowlFromDiameter() {
     Unit1[N] = litres ? QStringLiteral("litres") : QStringLiteral("cm");
     Unit2[N] = QStringLiteral("cm");
     Pow1[N] = litres ? QStringLiteral("2") : QStringLiteral("3");
-    breadth[N] = "External diameter: " + num(leng * 2) + " cm";
-    xbdisplay[N] = 6;
-    ybdisplay[N] = 85;
-    length[N] = "Thickness: " + num(bread) + " mm";
-    xldisplay[N] = 23;
-    yldisplay[N] = 15;
+    setBreadthLabel("External diameter: " + num(leng * 2) + " cm", 6, 85);
+    setLengthLabel("Thickness: " + num(bread) + " mm", 23, 15);
     heigh[N] = QString();
 }
 

@@ -88,9 +88,8 @@ void labelsPQRS() {
 
 void heightST(SumCanvases& canvases) {
     using namespace Module1;
-    heigh[N] = num(ht);
-    xhDisplay[N] = rightAligned(canvases, heigh[N], 72);
-    yhDisplay[N] = 53;
+    const QString heightLabel = num(ht);
+    setHeighLabel(heightLabel, rightAligned(canvases, heightLabel, 72), 53);
 }
 
 // Type 1: area and perimeter of PQRS from its four sides and its height.
@@ -117,9 +116,7 @@ void pqrsHeight(const Trapezium& t) {
     An2 = t.P;
     answers("Length of ST", "", "Perimeter", "2");
     labelsPQRS();
-    heigh[N] = num(a4);
-    xhDisplay[N] = 42;
-    yhDisplay[N] = 16;
+    setHeighLabel(num(a4), 42, 16);
     areaAnchor(firstLine);
 }
 
@@ -142,9 +139,7 @@ void pqrsBottom(SumCanvases& canvases, const Trapezium& t) {
 void labelsRightAngled() {
     using namespace Module1;
     Fig[N] = Pictures::Trap2();
-    length[N] = num(leng);
-    xldisplay[N] = 52;
-    yldisplay[N] = 77;
+    setLengthLabel(num(leng), 52, 77);
     xbdisplay[N] = 92;
     ybdisplay[N] = 42;
     w = 13;
@@ -152,9 +147,7 @@ void labelsRightAngled() {
 
 void heightAD() {
     using namespace Module1;
-    heigh[N] = num(ht);
-    xhDisplay[N] = 16;
-    yhDisplay[N] = 47;
+    setHeighLabel(num(ht), 16, 47);
 }
 
 // Type 4: area and perimeter of the right-angled trapezium from its four sides.
@@ -196,9 +189,7 @@ void rightAngledHeight(const Trapezium& t) {
     An2 = t.P;
     answers("Height", "", "Perimeter", "2");
     labelsRightAngled();
-    heigh[N] = num(a4);
-    xhDisplay[N] = 36;
-    yhDisplay[N] = 16;
+    setHeighLabel(num(a4), 36, 16);
     areaAnchor(firstLine);
 }
 
@@ -206,14 +197,10 @@ void rightAngledHeight(const Trapezium& t) {
 void labelsOutsideHeight() {
     using namespace Module1;
     Fig[N] = Pictures::Trap3();
-    length[N] = num(leng);
-    xldisplay[N] = 63;
-    yldisplay[N] = 77;
+    setLengthLabel(num(leng), 63, 77);
     xbdisplay[N] = 96;
     ybdisplay[N] = 42;
-    heigh[N] = num(a4);
-    xhDisplay[N] = 42;
-    yhDisplay[N] = 17;
+    setHeighLabel(num(a4), 42, 17);
     w = 14;
 }
 
@@ -258,9 +245,8 @@ void outsideParallelSides(SumCanvases& canvases, const Trapezium& t) {
     yldisplay[N] = 48;
     xbdisplay[N] = 96;
     ybdisplay[N] = 42;
-    heigh[N] = num(ht);
-    xhDisplay[N] = rightAligned(canvases, heigh[N], 19);
-    yhDisplay[N] = 50;
+    const QString heightLabel = num(ht);
+    setHeighLabel(heightLabel, rightAligned(canvases, heightLabel, 19), 50);
     areaAnchor(firstLine);
     w = 14;
 }
