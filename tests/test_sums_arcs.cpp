@@ -592,7 +592,6 @@ private slots:
     // decimal; the first radius is raised by 1 on a tie; r is the larger, s the smaller.
     void drawsStayInRange() {
         seedDraws(77);
-        auto oneDecimal = [](double x) { return std::abs(x * 10 - std::round(x * 10)) < 1e-9; };
         const QRegularExpression angle(QStringLiteral("(\\d+(?:\\.\\d+)?)°"));
         for (int i = 0; i < 3000; ++i) {
             freshPractice();

@@ -495,7 +495,6 @@ private slots:
     // 12.0, raised by 1 only on a tie; s the smaller, never equal to r.
     void radiiStayInRange() {
         seedDraws(99);
-        auto oneDecimal = [](double x) { return std::abs(x * 10 - std::round(x * 10)) < 1e-9; };
         for (int i = 0; i < 3000; ++i) {
             freshPractice();
             session::makeSum({5}, i % 2 == 0, areas->canvases);

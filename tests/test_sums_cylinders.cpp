@@ -21,6 +21,7 @@ using numbers::Trunc;
 using testing_support::afterLabel;
 using testing_support::anchorX;
 using testing_support::anchorY;
+using testing_support::oneDecimal;
 using testing_support::rightAlignedAt;
 
 namespace {
@@ -617,8 +618,6 @@ const std::vector<Pattern>& patterns() {
     };
     return all;
 }
-
-bool oneDecimal(double x) { return std::fabs(x * 10 - std::round(x * 10)) < 1e-9; }
 
 // Identifies the question type from its text, recomputes everything the pupil is shown from
 // the stated numbers and compares; returns the type (0 after a failure).

@@ -21,6 +21,7 @@ using numbers::Trunc;
 using testing_support::afterLabel;
 using testing_support::anchorX;
 using testing_support::anchorY;
+using testing_support::oneDecimal;
 using testing_support::rightAlignedAt;
 
 namespace {
@@ -666,8 +667,6 @@ const std::vector<Pattern>& patterns() {
     };
     return all;
 }
-
-bool oneDecimal(double x) { return std::fabs(x * 10 - std::round(x * 10)) < 1e-9; }
 
 } // namespace
 

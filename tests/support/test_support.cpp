@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -100,6 +101,8 @@ void checkQuickPracticeWithoutRepeats(const std::vector<int>& topics, bool easy,
     QCOMPARE(questions.size(), 200);
     QVERIFY2(ms < 1000, qPrintable(QStringLiteral("200 sums took %1 ms").arg(ms)));
 }
+
+bool oneDecimal(double x) { return std::fabs(x * 10 - std::round(x * 10)) < 1e-9; }
 
 const DrawingContext& figureFont() {
     static DrawingContext times10(120, 98);

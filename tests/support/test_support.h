@@ -53,6 +53,9 @@ void addLevelRows();
 void checkQuickPracticeWithoutRepeats(const std::vector<int>& topics, bool easy, unsigned long long seed,
                                       SumAreas& areas);
 
+// True when x is a whole number of tenths (within a hair of one), as a one-decimal draw is.
+bool oneDecimal(double x);
+
 // ---- Measuring as the program does ----
 
 // Canvas1 as the sum start leaves it: Times 10, upright, in which figure labels are measured.
