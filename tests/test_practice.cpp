@@ -8,6 +8,8 @@
 #include "ui/main_window/window1.h"
 #include "ui/toolkit/window.h"
 #include "app/report_printing.h"
+#include "session/help_dispatch.h"
+#include "tutorial/engine/pages.h"
 
 #include <QPdfWriter>
 #include <QProcess>
@@ -318,6 +320,23 @@ private slots:
         answerRight();
         QCOMPARE(Module1::SBoard, 18);
         QVERIFY(Module1::Indicator[2].isEmpty());
+    }
+
+    // Help counts against the marks only when its window could be shown.
+    void helpWithoutItsWindowCostsNothing() {
+        for (int t = 1; t <= 10; ++t) {
+            cleanup();
+            init();
+            startWith({t});
+            button("HelpButton").Push();
+            const bool exists = tutorial::pageExists(help_dispatch::helpWindowClass(Module1::w));
+            QCOMPARE(Module1::HelpUse, exists ? 1 : 0);
+            if (exists) {
+                Window* page = toolkit::registry::findByClassName(help_dispatch::helpWindowClass(Module1::w));
+                QVERIFY(page);
+                QVERIFY(page->Close());
+            }
+        }
     }
 
     void teachMeBeforeTheFirstSumCountsNothing() {
