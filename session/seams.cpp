@@ -71,12 +71,12 @@ void setTickSource(std::function<long long()> ticks) { tickHook() = std::move(ti
 
 long long Ticks() {
     if (tickHook()) return tickHook()();
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return clock.elapsed() * 60 / 1000;
+    // Counted from the system's monotonic reference (its start), not from the program's first
+    // reading: a sum started at that first reading would otherwise start at second 0, and the
+    // clock does not run for a sum whose start second is 0.
+    QElapsedTimer now;
+    now.start();
+    return now.msecsSinceReference() * 60 / 1000;
 }
 
 void setBeepHook(std::function<void()> hook) { beepHook() = std::move(hook); }

@@ -16,6 +16,13 @@ private slots:
     void initTestCase() { fonts::registerMapping(); }
     void init() { Module1::moduleStart(); }
 
+    // Runs first, so this is the counter's first reading in the process, as at the first sum
+    // start of a run. The sum clock stands still while the sum's start second is 0, so the
+    // counter must not count from its own first reading.
+    void firstSumStartOfARunHasAStartSecond() {
+        QVERIFY(seams::Ticks() / 60 > 0);
+    }
+
     void startValues() {
         using namespace Module1;
         QCOMPARE(N, 0);
