@@ -7,6 +7,9 @@
 #include "session/numbers.h"
 #include "session/sum_start.h"
 #include "support/test_support.h"
+#include "sums/frame.h"
+#include "ui/main_window/window1.h"
+#include "ui/toolkit/window.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -609,6 +612,60 @@ private slots:
                 QVERIFY2(t >= 30 && t <= 150 && oneDecimal(t), qPrintable(Module1::Q[1]));
             }
         }
+    }
+    // In the main window the rounding note shows while an angle sum waits for its answers: an
+    // OK press with an answer missing leaves it, the marking hides it, and the next sum shows
+    // it only if it is an angle sum too.
+    void theWindowShowsTheNoteUntilTheMarking() {
+        using namespace toolkit;
+        Module1::moduleStart();
+        sums::angleNoteShown = false;
+        Window1::setFontListForTesting([] { return QStringList{QStringLiteral("Nimbus Sans")}; });
+        Window1* w = &toolkit::show<Window1>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto& note = w->get<TextLabel>(QStringLiteral("StaticText37"));
+        auto& answer1 = w->get<TextField>(QStringLiteral("Answer1"));
+        auto& answer2 = w->get<TextField>(QStringLiteral("Answer2"));
+        auto& ok = w->get<PushButton>(QStringLiteral("OKButton"));
+        QVERIFY(note.isHidden());
+        QCOMPARE(note.text(), QStringLiteral("[Correct to 1 decimal place.]"));
+
+        QTest::keyClicks(&w->get<TextField>(QStringLiteral("NameField")), QStringLiteral("Ann"));
+        QTest::mouseClick(&w->get<CheckBox>(QStringLiteral("CheckBox1"), 6), Qt::LeftButton, {}, QPoint(5, 5));
+        scriptDraws({0.5, angleDraw(84), radiusDraw(7.5), radiusDraw(3), averageType(7)});
+        w->get<PushButton>(QStringLiteral("StartButton")).Push();
+        QCOMPARE(Module1::Unit1[1], QStringLiteral("°"));
+        QVERIFY(!note.isHidden());
+        seedDraws(3);  // the marking's own draws
+
+        answer1.setFocus();
+        QTest::keyClicks(&answer1, Module1::Ans1[1]);
+        ok.Push();
+        QCOMPARE(w->get<TextLabel>(QStringLiteral("RorWStaticText")).text(), QStringLiteral("Please key in both answers."));
+        QVERIFY(!note.isHidden());
+
+        QTest::keyClicks(&answer2, Module1::Ans2[1]);
+        ok.Push();
+        QVERIFY(note.isHidden());
+
+        scriptDraws({0.5, angleDraw(90), radiusDraw(7), radiusDraw(3), averageType(1)});
+        w->get<PushButton>(QStringLiteral("ContinueButton")).Push();
+        QCOMPARE(Module1::N, 2);
+        QVERIFY(note.isHidden());
+        seedDraws(4);
+        answer1.setFocus();
+        QTest::keyClicks(&answer1, QStringLiteral("1"));
+        QTest::keyClicks(&answer2, QStringLiteral("1"));
+        ok.Push();
+
+        scriptDraws({0.5, angleDraw(72.5), radiusDraw(3.1), radiusDraw(8.4), averageType(10)});
+        w->get<PushButton>(QStringLiteral("ContinueButton")).Push();
+        QCOMPARE(Module1::N, 3);
+        QVERIFY(!note.isHidden());
+
+        Module1::switch_ = 1;  // quitting confirmed: the window may close
+        QVERIFY(w->Close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
