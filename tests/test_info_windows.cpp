@@ -14,6 +14,7 @@
 #include "ui/toolkit/window.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QtTest>
 
 using namespace toolkit;
@@ -390,6 +391,32 @@ private slots:
         QCOMPARE(find<AboutBox>(), &a);
         QTest::mouseClick(&close, Qt::LeftButton);
         QVERIFY(!find<AboutBox>());
+    }
+
+    // The info box and the about box open centred on the screen of the window in front, not
+    // over that window: with the main window moved to a corner they still stand mid-screen.
+    void infoAndAboutOpenMidScreen() {
+        auto& w = show<Window1>();
+        w.move(0, 0);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QScreen* screen = w.screen();
+        QVERIFY(screen);
+        const QPoint mid = screen->availableGeometry().center();
+        QVERIFY2((w.frameGeometry().center() - mid).manhattanLength() > 50, "the main window is off-centre");
+        for (Window* box : {static_cast<Window*>(&show<InfoBox>()), static_cast<Window*>(&show<AboutBox>())}) {
+            const QPoint centre = box->frameGeometry().center();
+            QVERIFY2((centre - mid).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1 centred at %2,%3; the screen's middle is %4,%5")
+                                    .arg(box->className())
+                                    .arg(centre.x())
+                                    .arg(centre.y())
+                                    .arg(mid.x())
+                                    .arg(mid.y())));
+            box->Close();
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+        }
     }
 
     // ---- Program help ----

@@ -28,6 +28,7 @@ const WindowSpec& AboutBox::Layout() {
         .frame = Frame::Dialog,
         .modal = true,
         .resizable = false,
+        .placement = Placement::ScreenOfFrontWindow,
     };
     return spec;
 }

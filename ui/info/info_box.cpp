@@ -18,6 +18,7 @@ const WindowSpec& InfoBox::Layout() {
         .modal = true,
         .resizable = false,
         .background = rgb(238, 238, 238),
+        .placement = Placement::ScreenOfFrontWindow,
     };
     return spec;
 }

@@ -157,6 +157,10 @@ enum class Frame {
     Dialog,          // movable dialog frame: title bar, no close box
 };
 
+// Where a window opens: centred over the window in front (on the main screen when there is
+// none), or centred on the screen that the window in front stands on.
+enum class Placement { OverFrontWindow, ScreenOfFrontWindow };
+
 struct WindowSpec {
     const char* title = "";
     int width = 0;
@@ -166,6 +170,7 @@ struct WindowSpec {
     bool resizable = false;         // false: fixed at width x height
     QColor background{};            // invalid: the platform's window background
     Picture (*backdrop)() = nullptr;  // drawn from the top-left corner, behind every control
+    Placement placement = Placement::OverFrontWindow;
 };
 
 } // namespace toolkit

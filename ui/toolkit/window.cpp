@@ -83,8 +83,9 @@ void Window::placeCentred() {
     placed_ = true;
     QRect over;
     QWidget* front = QApplication::activeWindow();
-    if (front && front != this && front->isVisible()) over = front->frameGeometry();
-    else if (QScreen* s = QGuiApplication::primaryScreen()) over = s->availableGeometry();
+    const bool hasFront = front && front != this && front->isVisible();
+    if (hasFront && placement_ == Placement::OverFrontWindow) over = front->frameGeometry();
+    else if (QScreen* s = hasFront ? front->screen() : QGuiApplication::primaryScreen()) over = s->availableGeometry();
     if (over.isEmpty()) return;
     const QSize outer = frameGeometry().size().expandedTo(size());
     move(over.center() - QPoint(outer.width() / 2, outer.height() / 2));
@@ -106,6 +107,7 @@ void Window::build(const WindowSpec& spec, const std::vector<Row>& rows) {
     if (spec.resizable) resize(spec.width, spec.height);
     else setFixedSize(spec.width, spec.height);
     background_ = spec.background;
+    placement_ = spec.placement;
     if (spec.backdrop) backdrop_ = spec.backdrop();
 
     // The controls, in creation order.

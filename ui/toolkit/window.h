@@ -79,7 +79,8 @@ public:
     // registry calls it once for a new window, before it is shown.
     void open();
 
-    // Centres the window over the active window, or on the primary screen when there is none.
+    // Centres the window over the active window, or on the primary screen when there is none;
+    // a window placed on the screen of the window in front centres on that window's screen.
     void placeCentred();
 
 protected:
@@ -111,6 +112,7 @@ private:
     bool closing_ = false;
     bool quitting_ = false;
     bool placed_ = false;
+    Placement placement_ = Placement::OverFrontWindow;
 };
 
 // ---- The single-instance registry ----
