@@ -214,12 +214,7 @@ std::vector<Sample> tutorialSamples() {
     };
 }
 
-QString pictureName(const Picture& picture) {
-    if (!picture) return {};
-    for (const auto& row : Pictures::table())
-        if (Pictures::byName(QString::fromUtf8(row.name)) == picture) return QString::fromUtf8(row.name);
-    return {};
-}
+QString pictureName(const Picture& picture) { return Pictures::nameOf(picture); }
 
 // One sum of each kind the generators of a topic make: kinds are told apart by figure,
 // answer captions and which labels show.

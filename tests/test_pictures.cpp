@@ -57,6 +57,10 @@ private slots:
         QCOMPARE(first->size(), QSize(6, 5));
         QCOMPARE(Pictures::Rect1().get(), first.get());
         QCOMPARE(Pictures::byName(QStringLiteral("Rect1")).get(), first.get());
+        QCOMPARE(Pictures::nameOf(first), QStringLiteral("Rect1"));
+        // A picture is named by identity: an equal copy is no picture of the table.
+        QVERIFY(Pictures::nameOf(std::make_shared<const QImage>(*first)).isEmpty());
+        QVERIFY(Pictures::nameOf(Picture()).isEmpty());
     }
 
     void missingFileIsFoundOnceAdded() {

@@ -27,11 +27,7 @@ QJsonObject record(int n) {
     QJsonObject o;
     o["N"] = n;
     o["Q"] = Q[n];
-    QString fig;
-    if (Fig[n])
-        for (const auto& row : Pictures::table())
-            if (Pictures::byName(QString::fromUtf8(row.name)) == Fig[n]) fig = QString::fromUtf8(row.name);
-    o["Fig"] = fig;
+    o["Fig"] = Pictures::nameOf(Fig[n]);
     o["length"] = length[n];
     o["xldisplay"] = xldisplay[n];
     o["yldisplay"] = yldisplay[n];

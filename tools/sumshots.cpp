@@ -20,9 +20,8 @@ namespace {
 
 QString pictureName(const Picture& p) {
     if (!p) return QStringLiteral("(none)");
-    for (const auto& row : Pictures::table())
-        if (Pictures::byName(QString::fromUtf8(row.name)) == p) return QString::fromUtf8(row.name);
-    return QStringLiteral("?");
+    const QString name = Pictures::nameOf(p);
+    return name.isEmpty() ? QStringLiteral("?") : name;
 }
 
 } // namespace

@@ -48,12 +48,7 @@ QString useScratchResources() {
     return resources;
 }
 
-QString pictureName(const Picture& picture) {
-    if (!picture) return {};
-    for (const auto& row : Pictures::table())
-        if (Pictures::byName(QString::fromUtf8(row.name)) == picture) return QString::fromUtf8(row.name);
-    return {};
-}
+QString pictureName(const Picture& picture) { return Pictures::nameOf(picture); }
 
 int scriptedSum(int topic, bool easy, std::vector<double> draws, SumAreas& areas) {
     draws.insert(draws.begin(), 0.5);  // the topic draw, made even with one topic ticked

@@ -137,6 +137,13 @@ QString resourceFolder() {
     return QFileInfo(resources).isDir() ? resources : QString();
 }
 
+QString nameOf(const Picture& picture) {
+    if (!picture) return {};
+    for (std::size_t i = 0; i < kRows.size(); ++i)
+        if (caches()[i] == picture) return QString::fromUtf8(kRows[i].name);
+    return {};
+}
+
 void setExecutableFolderForTesting(const QString& folder) { executableFolderOverride() = folder; }
 
 Picture byName(const QString& name) {

@@ -20,6 +20,10 @@ const std::vector<Row>& table();
 // Loads (or returns the loaded) picture of a row by its name; unknown names give none.
 Picture byName(const QString& name);
 
+// The name of a picture that an accessor handed out ("" for none). Pictures are told apart by
+// identity, so only loaded pictures are looked at and no file is read.
+QString nameOf(const Picture& picture);
+
 // The resource folder: "Resources" beside the folder of the executable.
 QString resourceFolder();
 
