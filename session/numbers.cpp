@@ -172,12 +172,10 @@ bool isPlainDecimal(const QString& text) {
 }
 
 QString expectedAnswerText(double x, const QString& unit, double* working) {
-    struct KeepWorking {
-        double& x;
-        double* out;
-        ~KeepWorking() { if (out) *out = x; }
-    } keep{x, working};
-    if (std::round(x) == x || unit == QStringLiteral("°")) return Str(x);
+    if (std::round(x) == x || unit == QStringLiteral("°")) {
+        if (working) *working = x;
+        return Str(x);
+    }
     x = x + 0.00000000001;
     x = std::floor(x * 1000) / 1000;
     QString s = Format(x, QStringLiteral("###.000"));
@@ -186,6 +184,7 @@ QString expectedAnswerText(double x, const QString& unit, double* working) {
         s += QLatin1Char('9');
         x = Val(s);
     }
+    if (working) *working = x;
     return Format(x, QStringLiteral("###.00"));
 }
 

@@ -163,8 +163,6 @@ void Window1::StartButton_Action() {
     // No backdrop on the two areas: what the last sum drew there goes with it.
     Canvas1().setBackdrop(Picture());
     Canvas2().setBackdrop(Picture());
-    Canvas1().clearInk();
-    Canvas2().clearInk();
     field("NameField").setEnabled(false);
     field("ClassField").setEnabled(false);
     get<DropDownList>(QStringLiteral("PopupMenu1")).setEnabled(false);
@@ -242,10 +240,9 @@ void Window1::firstDrawing() {
     g2.TextFont = QStringLiteral("Times");
     g2.TextSize = 12;
 
+    // Dropping the ink repaints the areas.
     Canvas1().clearInk();
     Canvas2().clearInk();
-    Canvas1().Refresh();
-    Canvas2().Refresh();
 }
 
 // ---- Drawing the sum ----
