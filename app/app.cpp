@@ -2,7 +2,7 @@
 
 #include "app/menu.h"
 #include "app/page_setup.h"
-#include "app/quitting.h"
+#include "ui/main_window/quitting.h"
 #include "session/module1.h"
 #include "ui/info/about_box.h"
 #include "ui/info/main_help.h"
@@ -87,7 +87,7 @@ bool App::menuItemChosen(const QString& name) {
     if (!item || !item->Enabled()) return false;
     const auto h = handlers_.constFind(name);
     const bool handled = h != handlers_.constEnd() && (*h)();
-    if (!handled && item->kind() == MenuItem::Kind::Quit) app::quitProgram();
+    if (!handled && item->kind() == MenuItem::Kind::Quit) quitting::quitProgram();
     return handled;
 }
 

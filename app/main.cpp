@@ -1,5 +1,6 @@
 #include "app/app.h"
-#include "session/fonts.h"
+#include "app/platform_dialogs.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "session/seams.h"
 
@@ -7,6 +8,7 @@ int main(int argc, char* argv[]) {
     Module1::moduleStart();
     App app(argc, argv);
     fonts::registerMapping();
+    app::installPlatformDialogs();
     seams::setBeepHook([] { QApplication::beep(); });
     app._MakeDefaultView();
     const int code = app.exec();

@@ -1,6 +1,6 @@
 #include "app/page_setup.h"
 
-#include "app/report_printing.h"
+#include "ui/printing/report_printing.h"
 
 namespace app {
 

@@ -1,11 +1,11 @@
 // How long a whole practice of 200 sums takes with each sum generator, through the same
 // sum start the main window uses (topic draw, defaults, generator, expected answer texts).
 // Every topic whose generators exist is measured at both levels.
-#include "session/drawing_context.h"
-#include "session/fonts.h"
+#include "graphics/drawing_context.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "session/seams.h"
-#include "session/sum_start.h"
+#include "sums/sum_start.h"
 #include "sums/frame.h"
 
 #include <QGuiApplication>

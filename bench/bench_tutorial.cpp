@@ -1,7 +1,7 @@
 // How long a teaching page takes to open (built from its layout data, opened, shown and
 // painted once) and to close, for each page that exists, and how long Revision1's twelve
 // reveal steps take with their drawings.
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "tutorial/engine/pages.h"
 #include "ui/main_window/window1.h"

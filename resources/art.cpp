@@ -1,6 +1,6 @@
 #include "resources/art.h"
 
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 
 #include <QLinearGradient>
 #include <QPainter>

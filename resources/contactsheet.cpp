@@ -12,13 +12,13 @@
 // hundred sums of every topic and lists, for each kind of sum, how many of them put label
 // pixels on a line of the figure.
 #include "resources/art.h"
-#include "session/drawing_context.h"
-#include "session/fonts.h"
+#include "graphics/drawing_context.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "session/seams.h"
-#include "session/sum_start.h"
+#include "sums/sum_start.h"
 #include "sums/frame.h"
-#include "ui/pictures/pictures.h"
+#include "graphics/pictures.h"
 
 #include <QGuiApplication>
 #include <QImage>

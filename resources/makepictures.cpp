@@ -3,8 +3,8 @@
 //
 //   makepictures <resource folder>
 #include "resources/art.h"
-#include "session/fonts.h"
-#include "ui/pictures/pictures.h"
+#include "graphics/fonts.h"
+#include "graphics/pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 #include "session/module1.h"
 #include "session/numbers.h"
 #include "session/seams.h"
-#include "ui/pictures/pictures.h"
+#include "graphics/pictures.h"
 
 #include <algorithm>
 #include <cmath>

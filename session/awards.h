@@ -2,7 +2,7 @@
 // Awards and feedback after a sum is marked: stars, medals and a cup for fully right sums,
 // bombs for fully wrong ones (a bomb takes back the last award), and the message that
 // answers the pupil.
-#include "ui/pictures/picture.h"
+#include "graphics/picture.h"
 
 #include <QString>
 #include <vector>

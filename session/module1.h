@@ -2,7 +2,7 @@
 // Module1: the practice's global state. The sum record is a set of parallel arrays indexed
 // by the sum number (1 to 200; element 0 is never written and reads empty), beside the
 // practice scalars. Every handler and generator reads and writes these directly by name.
-#include "ui/pictures/picture.h"
+#include "graphics/picture.h"
 
 #include <QDate>
 #include <QString>

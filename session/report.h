@@ -3,7 +3,7 @@
 // Module1 and a page, on a drawing context bound to the printer's painter, in printer units of
 // 1/72 inch. The print dialog, the page-setup dialog and the main window's controls are the
 // caller's; this file knows only the paper.
-#include "session/drawing_context.h"
+#include "graphics/drawing_context.h"
 
 #include <QPageLayout>
 #include <QString>

@@ -2,11 +2,11 @@
 // The frame every sum generator runs in: attempts repeated until the question is new in the
 // practice, the label placement helpers, and the measuring of the raised digit and the π
 // glyph on the question area at the end of a sum.
-#include "session/drawing_context.h"
+#include "graphics/drawing_context.h"
 #include "session/module1.h"
 #include "session/numbers.h"
 #include "session/seams.h"
-#include "ui/pictures/pictures.h"
+#include "graphics/pictures.h"
 
 #include <QString>
 

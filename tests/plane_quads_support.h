@@ -3,11 +3,11 @@
 // a dimension, a sum made from scripted draws through the practice's sum start, the check of
 // a whole sum record against what the question type promises, and the independent model that
 // reads the numbers back out of a question and works its answers out again.
-#include "session/drawing_context.h"
+#include "graphics/drawing_context.h"
 #include "session/module1.h"
 #include "session/numbers.h"
 #include "session/seams.h"
-#include "session/sum_start.h"
+#include "sums/sum_start.h"
 #include "support/test_support.h"
 
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 // the program's documentation gives them piece by piece (blanks and line breaks counted), how
 // they show on screen, their keys, the about box's link and the program help's tabs, pictures
 // and illustration check boxes.
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "session/seams.h"
 #include "support/test_support.h"
@@ -10,7 +10,7 @@
 #include "ui/info/info_box.h"
 #include "ui/info/main_help.h"
 #include "ui/main_window/window1.h"
-#include "ui/pictures/pictures.h"
+#include "graphics/pictures.h"
 #include "ui/toolkit/window.h"
 
 #include <QApplication>

@@ -3,13 +3,13 @@
 // menu or typed as a shortcut. Runs under the real App, as the program does.
 #include "app/app.h"
 #include "app/menu.h"
-#include "app/report_printing.h"
-#include "session/fonts.h"
+#include "ui/printing/report_printing.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "session/seams.h"
 #include "support/test_support.h"
-#include "app/quit_dialogs.h"
-#include "app/quitting.h"
+#include "ui/main_window/quit_dialogs.h"
+#include "ui/main_window/quitting.h"
 #include "ui/info/about_box.h"
 #include "ui/info/info_box.h"
 #include "ui/info/main_help.h"
@@ -155,7 +155,7 @@ private slots:
         exits_ = 0;
         seams::setBeepHook([this] { ++beeps_; });
         seams::setOpenUrlHook([](const QString&) {});
-        app::setExitHook([this](int) { ++exits_; });
+        quitting::setExitHook([this](int) { ++exits_; });
         app()._MakeDefaultView();
         w_ = find<Window1>();
         QVERIFY(w_);
@@ -165,7 +165,7 @@ private slots:
     void cleanup() {
         // Everything open closes, as when the pupil confirms quitting.
         Module1::switch_ = 1;
-        app::quitProgram();
+        quitting::quitProgram();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         counters_.clear();
         report_printing::setPrintDialogHook({});

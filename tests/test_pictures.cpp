@@ -1,6 +1,6 @@
 // The picture loading rule: one object per name once loaded, failed loads tried again,
 // exact file names, the format told from the content.
-#include "ui/pictures/pictures.h"
+#include "graphics/pictures.h"
 
 #include <QDir>
 #include <QFile>

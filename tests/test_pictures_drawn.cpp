@@ -1,7 +1,7 @@
 // The pictures the build draws: every figure, award picture, the icon and the backdrop lies in
 // the build's resource folder under its exact file name, loads through its accessor, fits the
 // area that shows it and actually shows something.
-#include "ui/pictures/pictures.h"
+#include "graphics/pictures.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,13 +1,13 @@
 // The practice through the real main window: the pupil panel, making, drawing and marking
 // sums, awards, the clock, Continue, Change Topics and the help button.
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "session/seams.h"
 #include "sums/frame.h"
 #include "support/test_support.h"
 #include "ui/main_window/window1.h"
 #include "ui/toolkit/window.h"
-#include "app/report_printing.h"
+#include "ui/printing/report_printing.h"
 #include "session/help_dispatch.h"
 #include "tutorial/engine/pages.h"
 

@@ -3,9 +3,9 @@
 // the pupil's buttons back. Runs under the real App, as the program does.
 #include "app/app.h"
 #include "app/menu.h"
-#include "app/quit_dialogs.h"
-#include "app/quitting.h"
-#include "session/fonts.h"
+#include "ui/main_window/quit_dialogs.h"
+#include "ui/main_window/quitting.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "session/seams.h"
 #include "ui/info/main_help.h"
@@ -54,14 +54,14 @@ private slots:
         beeps_ = 0;
         exits_.clear();
         seams::setBeepHook([this] { ++beeps_; });
-        app::setExitHook([this](int code) { exits_.push_back(code); });
+        quitting::setExitHook([this](int code) { exits_.push_back(code); });
         App::current()->_MakeDefaultView();
         w_ = find<Window1>();
         QVERIFY(w_);
     }
     void cleanup() {
         Module1::switch_ = 1;
-        app::quitProgram();
+        quitting::quitProgram();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!find<Window1>());
         w_ = nullptr;
@@ -118,8 +118,8 @@ private slots:
     }
     void dialogsAsLaidOut() {
         QFETCH(bool, second);
-        Window& d = second ? static_cast<Window&>(app::showQuitDialog<QuitDialogBox2>())
-                           : static_cast<Window&>(app::showQuitDialog<QuitDialogBox>());
+        Window& d = second ? static_cast<Window&>(quitting::showQuitDialog<QuitDialogBox2>())
+                           : static_cast<Window&>(quitting::showQuitDialog<QuitDialogBox>());
         QCOMPARE(d.windowTitle(), QStringLiteral("Quadrivolumetta"));
         QCOMPARE(d.size(), QSize(300, 86));
         QCOMPARE(d.minimumSize(), d.maximumSize());
@@ -161,7 +161,7 @@ private slots:
     // The caution icon stands at (10, 10), left of the texts; nothing is drawn elsewhere on
     // the dialog's plain ground but the controls.
     void cautionIconAtTenTen() {
-        auto& d = app::showQuitDialog<QuitDialogBox>();
+        auto& d = quitting::showQuitDialog<QuitDialogBox>();
         const QImage shot = d.grab().toImage();
         const QColor ground = shot.pixelColor(5, 80);
         int inked = 0, outside = 0;
@@ -285,7 +285,7 @@ private slots:
         App::current()->_ProgHelp_Action();
         auto* help = find<MainHelp>();
         QVERIFY(help);
-        QVERIFY(!app::quitProgram());
+        QVERIFY(!quitting::quitProgram());
         QCOMPARE(find<MainHelp>(), help);
         QVERIFY(help->isVisible());
         QVERIFY(find<QuitDialogBox2>());

@@ -1,14 +1,14 @@
 // The printed report, printed for real to PDF and read back with poppler's pdftotext and
 // pdftoppm: header, sum blocks, summary, page breaks, the first-printing label shift and the
 // page-setup and print-dialog service.
-#include "app/report_printing.h"
-#include "session/fonts.h"
+#include "ui/printing/report_printing.h"
+#include "graphics/fonts.h"
 #include "session/marking.h"
 #include "session/module1.h"
 #include "session/numbers.h"
 #include "session/report.h"
 #include "support/test_support.h"
-#include "ui/pictures/pictures.h"
+#include "graphics/pictures.h"
 
 #include <QFile>
 #include <QFontMetricsF>

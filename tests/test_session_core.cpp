@@ -1,10 +1,10 @@
 // The practice state, the state half of a sum start, the random and tick seams, and the text
 // layout that measuring, drawing and printing share.
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "session/seams.h"
-#include "session/sum_start.h"
-#include "session/text_layout.h"
+#include "sums/sum_start.h"
+#include "graphics/text_layout.h"
 #include "support/test_support.h"
 
 #include <QTest>

@@ -2,10 +2,10 @@
 // the π each question states, the angle types' unit and rounding note, the duplicate redraw,
 // the π glyph's place, an independent recomputation of the answers from the question texts,
 // and the selector's shares.
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "session/numbers.h"
-#include "session/sum_start.h"
+#include "sums/sum_start.h"
 #include "support/test_support.h"
 #include "sums/frame.h"
 #include "ui/main_window/window1.h"

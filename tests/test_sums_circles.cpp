@@ -1,10 +1,10 @@
 // The circle sums (topic 5) at both levels: every question type with scripted draws, the
 // common draw's edges, the duplicate redraw, the π glyph's place, an independent recomputation
 // of the answers from the question texts, and the selector's shares.
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "session/numbers.h"
-#include "session/sum_start.h"
+#include "sums/sum_start.h"
 #include "support/test_support.h"
 
 #include <QRegularExpression>

@@ -1,11 +1,11 @@
 // Sums on cubes, cuboids and prisms (topic 7) at both levels: every question type with
 // scripted draws, the redraw of repeated questions, and a recomputation of the answers from
 // the numbers that the questions state, over thousands of seeded sums.
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "session/numbers.h"
 #include "session/seams.h"
-#include "session/sum_start.h"
+#include "sums/sum_start.h"
 #include "support/test_support.h"
 
 #include <QElapsedTimer>

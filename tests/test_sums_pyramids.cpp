@@ -1,11 +1,11 @@
 // The pyramid and cone sums (topic 9) at both levels: every question type with scripted draws,
 // the draws, the selector bounds and the duplicate redraw, the π glyph and the raised "2" on
 // the question area, and an independent recomputation of the answers from the question texts.
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "session/numbers.h"
 #include "session/seams.h"
-#include "session/sum_start.h"
+#include "sums/sum_start.h"
 #include "support/test_support.h"
 
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 // of the answers from the question texts over thousands of sums, the Easy selector's shares,
 // and practices of 200 sums without a repeated question.
 #include "plane_quads_support.h"
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 
 using namespace plane_quads;
 using namespace testing_support;

@@ -2,11 +2,11 @@
 // with scripted draws, the selector bounds and the duplicate redraw, the answer units of every
 // attempt, the π glyph on the question area, and an independent recomputation of the answers
 // from the question texts.
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "session/numbers.h"
 #include "session/seams.h"
-#include "session/sum_start.h"
+#include "sums/sum_start.h"
 #include "support/test_support.h"
 
 #include <QRegularExpression>

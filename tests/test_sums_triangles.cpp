@@ -1,11 +1,11 @@
 // The triangle sums (topic 3) at both levels: every question type from scripted draws, the
 // duplicate redraw, an independent recomputation of the answers from the question texts over
 // many seeded practices, and the shares of the types.
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "session/numbers.h"
 #include "session/seams.h"
-#include "session/sum_start.h"
+#include "sums/sum_start.h"
 #include "tests/support/test_support.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // The toolkit layer for real: a small window built from layout rows, its controls pushed,
 // typed into and painted offscreen.
-#include "session/fonts.h"
-#include "session/text_layout.h"
+#include "graphics/fonts.h"
+#include "graphics/text_layout.h"
 #include "ui/toolkit/window.h"
 
 #include <QEnterEvent>

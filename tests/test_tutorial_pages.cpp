@@ -3,15 +3,15 @@
 // and headings exactly as the program's documentation gives them (copied below), the overlays
 // and bars over the places they raise or cover, the twelve reveal steps of Revision1 with their
 // drawings, and the figures.
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
-#include "session/text_layout.h"
+#include "graphics/text_layout.h"
 #include "support/test_support.h"
 #include "tutorial/chain.h"
 #include "tutorial/engine/page.h"
 #include "tutorial/engine/pages.h"
 #include "ui/main_window/window1.h"
-#include "ui/pictures/pictures.h"
+#include "graphics/pictures.h"
 #include "ui/toolkit/window.h"
 
 #include <QFontMetricsF>

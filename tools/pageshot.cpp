@@ -5,7 +5,7 @@
 //
 // With a help number of 0 (the default) the page opens as in the tour, with Back and Next.
 // Set PAGESHOT_STAY=1 to leave the page on screen (for a screen grab of the whole display).
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "tutorial/engine/pages.h"
 #include "ui/main_window/window1.h"

@@ -2,10 +2,10 @@
 // record of each as one JSON object a line.
 //
 //   sumdump --topic T --level Average|Easy [--count N] [--seed S] [--draws d1,d2,...]
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "session/seams.h"
-#include "session/sum_start.h"
+#include "sums/sum_start.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>

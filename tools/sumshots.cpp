@@ -3,11 +3,11 @@
 // developer can look at every question type as the pupil sees it.
 //
 //   sumshots --topic T --level Average|Easy --out sheet.png [--seed S] [--sums N]
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 #include "session/module1.h"
 #include "session/seams.h"
 #include "ui/main_window/window1.h"
-#include "ui/pictures/pictures.h"
+#include "graphics/pictures.h"
 #include "ui/toolkit/window.h"
 
 #include <QApplication>

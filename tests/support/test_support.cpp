@@ -3,8 +3,8 @@
 #include "session/module1.h"
 #include "session/numbers.h"
 #include "session/seams.h"
-#include "session/sum_start.h"
-#include "ui/pictures/pictures.h"
+#include "sums/sum_start.h"
+#include "graphics/pictures.h"
 
 #include <QDir>
 #include <QElapsedTimer>

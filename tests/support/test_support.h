@@ -1,7 +1,7 @@
 #pragma once
 // Shared fixtures of the tests: scripted random draws, a scratch resource folder with a small
 // picture under every name of the picture table, and the two sum areas without a window.
-#include "session/drawing_context.h"
+#include "graphics/drawing_context.h"
 #include "sums/frame.h"
 
 #include <QImage>

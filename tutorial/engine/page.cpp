@@ -3,7 +3,7 @@
 #include "session/module1.h"
 #include "tutorial/chain.h"
 #include "tutorial/engine/pages.h"
-#include "ui/main_window/window1.h"
+#include "ui/toolkit/controls.h"
 
 namespace tutorial {
 
@@ -31,7 +31,8 @@ const toolkit::WindowSpec& windowSpec(PageKind kind) {
 }
 
 bool topicBoxTicked(int topic) {
-    const Window1* main = toolkit::find<Window1>();
+    // The main window sits above the pages: it is found by its class name, not its type.
+    const toolkit::Window* main = toolkit::registry::findByClassName(QStringLiteral("Window1"));
     if (!main || topic < 1 || topic > chain::kTopics) return false;
     const auto set = topic <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2");
     const auto* box = main->control<toolkit::CheckBox>(set, topic);

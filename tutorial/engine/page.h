@@ -32,7 +32,7 @@
 //      once in the table of tutorial/engine/pages.cpp.
 // The tour (tutorial/chain.cpp) already knows every page by name: Back, Next and the seams
 // between topics work as soon as the page is in the table.
-#include "session/drawing_context.h"
+#include "graphics/drawing_context.h"
 #include "ui/toolkit/window.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 #include "tutorial/rectangles/help_windows.h"
 
 #include "tutorial/engine/templates.h"
-#include "ui/pictures/pictures.h"
+#include "graphics/pictures.h"
 
 using namespace tutorial;
 using namespace tutorial::tpl;

@@ -1,7 +1,7 @@
 #include "ui/info/about_box.h"
 
 #include "session/seams.h"
-#include "ui/pictures/pictures.h"
+#include "graphics/pictures.h"
 
 using namespace toolkit;
 

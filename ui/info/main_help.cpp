@@ -1,6 +1,6 @@
 #include "ui/info/main_help.h"
 
-#include "ui/pictures/pictures.h"
+#include "graphics/pictures.h"
 
 
 using namespace toolkit;

@@ -8,9 +8,9 @@
 #include "session/module1.h"
 #include "session/numbers.h"
 #include "session/seams.h"
-#include "session/sum_start.h"
+#include "sums/sum_start.h"
 #include "tutorial/engine/pages.h"
-#include "app/report_printing.h"
+#include "ui/printing/report_printing.h"
 #include "session/report.h"
 
 #include <QLocale>

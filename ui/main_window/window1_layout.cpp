@@ -5,7 +5,7 @@
 // on white; rectangles white with a 1-px black border; every control visible and enabled.
 #include "ui/main_window/window1.h"
 
-#include "ui/pictures/pictures.h"
+#include "graphics/pictures.h"
 
 using namespace toolkit;
 

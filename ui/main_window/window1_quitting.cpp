@@ -1,7 +1,7 @@
 // The main window's Info button and its ways out: the Quit button and the close request.
 #include "ui/main_window/window1.h"
 
-#include "app/quit_dialogs.h"
+#include "ui/main_window/quit_dialogs.h"
 #include "session/module1.h"
 #include "session/seams.h"
 #include "ui/info/info_box.h"
@@ -11,8 +11,8 @@ void Window1::InfoButton_Action() { toolkit::show<InfoBox>(); }
 // Once the report is printed there is nothing left to remind the pupil of.
 void Window1::QuitButton_Action() {
     seams::Beep();
-    if (Module1::Flag2 == 1) app::showQuitDialog<QuitDialogBox2>();
-    else app::showQuitDialog<QuitDialogBox>();
+    if (Module1::Flag2 == 1) quitting::showQuitDialog<QuitDialogBox2>();
+    else quitting::showQuitDialog<QuitDialogBox>();
 }
 
 // The close box and a quit of the program both end here: the window stays open until the
@@ -20,6 +20,6 @@ void Window1::QuitButton_Action() {
 bool Window1::Event_CancelClose(bool) {
     if (Module1::switch_ != 0) return false;
     seams::Beep();
-    app::showQuitDialog<QuitDialogBox2>();
+    quitting::showQuitDialog<QuitDialogBox2>();
     return true;
 }

@@ -1,7 +1,7 @@
 #include "ui/toolkit/controls.h"
 
-#include "session/fonts.h"
-#include "session/text_layout.h"
+#include "graphics/fonts.h"
+#include "graphics/text_layout.h"
 
 #include <QEnterEvent>
 #include <QFontMetricsF>

@@ -7,8 +7,8 @@
 // Events are plain hooks (ControlEvents) that the window builder binds to the window's
 // handlers; code may also set them directly. Sizes are pixel sizes on the 72-dpi model
 // (fonts::font), so "Helvetica 12" is 12 px high and its lines lie 12 px apart.
-#include "session/drawing_context.h"
-#include "ui/pictures/picture.h"
+#include "graphics/drawing_context.h"
+#include "graphics/picture.h"
 
 #include <QCheckBox>
 #include <QColor>

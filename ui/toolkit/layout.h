@@ -13,8 +13,8 @@
 //
 // Every field left out takes the kind's fixed value (the defaults below and the builder's
 // kind defaults: text fields black on white, rectangles white with a 1-px black border, ...).
-#include "session/drawing_context.h"
-#include "ui/pictures/picture.h"
+#include "graphics/drawing_context.h"
+#include "graphics/picture.h"
 #include "ui/toolkit/controls.h"
 
 #include <QColor>

@@ -18,7 +18,7 @@
 // Inside a window class, write toolkit::show<W>() in full: a bare show<W>() names QWidget::show.
 // Make windows through the registry; a window made otherwise (a test's window on the stack) is
 // never deleted by its closing.
-#include "ui/pictures/picture.h"
+#include "graphics/picture.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/layout.h"
 

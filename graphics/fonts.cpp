@@ -1,4 +1,4 @@
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 
 #include <QFontDatabase>
 #include <cmath>

@@ -2,7 +2,8 @@
 // The printer side of the report: the page-setup dialog of File > Page Setup..., whose
 // confirmed settings are kept as a setup text in Module1::PageSetup for the rest of the run,
 // and the print dialog of the Print Report button, which yields a printer or nothing.
-// Both dialogs go through hooks, so tests print to a PDF file without a dialog.
+// Both dialogs go through hooks: the program installs the platform's dialogs at start-up
+// (app/platform_dialogs.h), tests print to a PDF file without a dialog.
 #include "session/report.h"
 
 #include <QPageLayout>
@@ -21,7 +22,7 @@ using PrintDialogHook =
 // nothing when cancelled.
 using PageSetupDialogHook = std::function<std::optional<QPageLayout>(const QPageLayout& start)>;
 
-// An empty hook restores the platform's dialog.
+// With no hook (or an empty one) there is no dialog: printing and page setup act as cancelled.
 void setPrintDialogHook(PrintDialogHook hook);
 void setPageSetupDialogHook(PageSetupDialogHook hook);
 

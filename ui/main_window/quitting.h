@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace app {
+namespace quitting {
 
 // The platform's standard quit. Returns whether the program is ending.
 bool quitProgram();
@@ -14,4 +14,4 @@ bool quitProgram();
 // Tests put in their own to see the exit code without ending anything; empty restores it.
 void setExitHook(std::function<void(int code)> hook);
 
-} // namespace app
+} // namespace quitting

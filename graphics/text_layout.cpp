@@ -1,6 +1,6 @@
-#include "session/text_layout.h"
+#include "graphics/text_layout.h"
 
-#include "session/fonts.h"
+#include "graphics/fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -5,7 +5,7 @@
 // QuitDialogBox (the Quit button, before the report has been printed) always reminds the
 // pupil that the results are not printed; QuitDialogBox2 does so only while there is
 // something unprinted to print.
-#include "session/drawing_context.h"
+#include "graphics/drawing_context.h"
 #include "ui/toolkit/window.h"
 
 class QuitDialogBox : public toolkit::Window {
@@ -37,7 +37,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-namespace app {
+namespace quitting {
 // Shows a quit dialog's single instance centred on the screen that shows the main window.
 void showQuitDialog(toolkit::Window& dialog);
 template <class D>
@@ -46,4 +46,4 @@ D& showQuitDialog() {
     showQuitDialog(static_cast<toolkit::Window&>(d));
     return d;
 }
-} // namespace app
+} // namespace quitting

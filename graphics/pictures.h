@@ -2,7 +2,7 @@
 // The named picture resources. Each accessor loads its picture from the resource folder
 // on first use and then hands out the very same object for the rest of the run; a load that
 // fails gives no picture and is tried again at the next request.
-#include "ui/pictures/picture.h"
+#include "graphics/picture.h"
 
 #include <QString>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "session/sum_start.h"
+#include "sums/sum_start.h"
 
 namespace session {
 

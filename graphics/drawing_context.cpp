@@ -1,7 +1,7 @@
-#include "session/drawing_context.h"
+#include "graphics/drawing_context.h"
 
-#include "session/fonts.h"
-#include "session/text_layout.h"
+#include "graphics/fonts.h"
+#include "graphics/text_layout.h"
 
 #include <QPainter>
 

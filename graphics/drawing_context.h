@@ -4,7 +4,7 @@
 // whatever target it is given: a painter that is open (a paint event, a page), or a device
 // that it opens for each call (the retained ink of a drawing area). Without a target it only
 // measures, which is all the sum generators need of it in tests and tools.
-#include "ui/pictures/picture.h"
+#include "graphics/picture.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "ui/pictures/pictures.h"
+#include "graphics/pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/quit_dialogs.h"
+#include "ui/main_window/quit_dialogs.h"
 
-#include "app/quitting.h"
+#include "ui/main_window/quitting.h"
 #include "session/module1.h"
 #include "ui/main_window/window1.h"
 
@@ -66,12 +66,12 @@ void paintHandler(D& d) {
 // Confirmed: quitting is chosen, so the main window lets itself close, and the program ends.
 void confirmQuit() {
     Module1::switch_ = 1;
-    app::quitProgram();
+    quitting::quitProgram();
 }
 
 } // namespace
 
-namespace app {
+namespace quitting {
 void showQuitDialog(toolkit::Window& dialog) {
     QScreen* screen = nullptr;
     if (Window1* main = toolkit::find<Window1>()) screen = main->screen();
@@ -87,7 +87,7 @@ void showQuitDialog(toolkit::Window& dialog) {
     dialog.raise();
     dialog.activateWindow();
 }
-} // namespace app
+} // namespace quitting
 
 // ---- QuitDialogBox ----
 

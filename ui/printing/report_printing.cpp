@@ -1,48 +1,30 @@
-#include "app/report_printing.h"
+#include "ui/printing/report_printing.h"
 
 #include "session/module1.h"
 
-#include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrinter>
 
 namespace report_printing {
 namespace {
 
-std::unique_ptr<QPagedPaintDevice> platformPrintDialog(const std::optional<QPageLayout>& setup) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (setup) printer->setPageLayout(*setup);
-    QPrintDialog dialog(printer.get());
-    if (dialog.exec() != QDialog::Accepted) return nullptr;
-    return printer;
-}
-
-std::optional<QPageLayout> platformPageSetupDialog(const QPageLayout& start) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(start);
-    QPageSetupDialog dialog(&printer);  // no parent window
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return printer.pageLayout();
-}
-
 PrintDialogHook& printDialogHook() {
-    static PrintDialogHook hook = platformPrintDialog;
+    static PrintDialogHook hook;
     return hook;
 }
 
 PageSetupDialogHook& pageSetupDialogHook() {
-    static PageSetupDialogHook hook = platformPageSetupDialog;
+    static PageSetupDialogHook hook;
     return hook;
 }
 
 } // namespace
 
 void setPrintDialogHook(PrintDialogHook hook) {
-    printDialogHook() = hook ? std::move(hook) : PrintDialogHook(platformPrintDialog);
+    printDialogHook() = std::move(hook);
 }
 
 void setPageSetupDialogHook(PageSetupDialogHook hook) {
-    pageSetupDialogHook() = hook ? std::move(hook) : PageSetupDialogHook(platformPageSetupDialog);
+    pageSetupDialogHook() = std::move(hook);
 }
 
 QPageLayout defaultPageSetup() {
@@ -50,6 +32,7 @@ QPageLayout defaultPageSetup() {
 }
 
 void pageSetup() {
+    if (!pageSetupDialogHook()) return;
     const std::optional<QPageLayout> chosen = pageSetupDialogHook()(defaultPageSetup());
     if (chosen) Module1::PageSetup = report::setupText(*chosen);
 }
@@ -66,6 +49,7 @@ bool printReport(const report::PupilDetails& details) {
     }
     const report::ReportPage page = report::pageOf(kept ? *kept : defaultPageSetup());
 
+    if (!printDialogHook()) return false;
     std::unique_ptr<QPagedPaintDevice> printer = printDialogHook()(kept);
     if (!printer) return false;
     return report::printReport(*printer, page, details, totalTime);

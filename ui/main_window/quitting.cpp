@@ -1,4 +1,4 @@
-#include "app/quitting.h"
+#include "ui/main_window/quitting.h"
 
 #include "ui/main_window/window1.h"
 #include "ui/toolkit/window.h"
@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <vector>
 
-namespace app {
+namespace quitting {
 namespace {
 
 std::function<void(int)>& exitHook() {
@@ -38,4 +38,4 @@ bool quitProgram() {
     return true;
 }
 
-} // namespace app
+} // namespace quitting
