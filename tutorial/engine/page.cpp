@@ -109,9 +109,16 @@ toolkit::DrawingArea& Page::area(const char* name) const {
     return get<toolkit::DrawingArea>(QString::fromLatin1(name));
 }
 
-void Page::Canvas1_Paint(DrawingContext& g) { drawFigure(spec_.figure, g); }
+void Page::Canvas1_Paint(DrawingContext& g) {
+    drawFigure(spec_.figure, g);
+    drawList(spec_.canvas1, g);
+}
 
-void Page::Canvas2_Paint(DrawingContext&) {}
+void Page::Canvas2_Paint(DrawingContext& g) { drawList(spec_.canvas2, g); }
+
+StepAction drawOn(const char* areaName, DrawList list) {
+    return {nullptr, [areaName, list = std::move(list)](Page& page) { drawList(list, page.ink(areaName)); }};
+}
 
 void drawFigure(const Figure& figure, DrawingContext& g) {
     // A picture that does not load draws nothing; the captions still go on.

@@ -26,6 +26,8 @@
 //      heading, box, body, overlay, bar, ...), and its figure (picture, offset, captions and
 //      pointer lines). A revision page gives its first step marker and its steps instead:
 //      each step a list of reveal("Name") and drawing(&RevisionN::hook), and its marker.
+//      Base figures and step drawings are drawing lists (tutorial/engine/drawing.h):
+//      PageSpec::canvas1 / canvas2, and drawOn("Canvas1", {...}) in a step.
 //   3. Only for what data cannot say, override Canvas1_Paint / Canvas2_Paint or add hooks
 //      and handlers (a timer row bound with toolkit::on::Action(&RevisionN::Timer1_Action)).
 //   4. List the class in the topic's pages() (entry<HelpWindow8>()), and the topic's pages()
@@ -33,6 +35,7 @@
 // The tour (tutorial/chain.cpp) already knows every page by name: Back, Next and the seams
 // between topics work as soon as the page is in the table.
 #include "graphics/drawing_context.h"
+#include "tutorial/engine/drawing.h"
 #include "ui/toolkit/window.h"
 
 #include <functional>
@@ -58,6 +61,9 @@ template <class P>
 StepAction drawing(void (P::*hook)()) {
     return {nullptr, [hook](Page& page) { (static_cast<P&>(page).*hook)(); }};
 }
+
+// Draws a list on the named area's retained ink (the figure drawn by a reveal step).
+StepAction drawOn(const char* area, DrawList list);
 
 struct RevealStep {
     std::vector<StepAction> actions;  // in order
@@ -98,6 +104,10 @@ struct PageSpec {
     Figure figure{};                 // help windows
     const char* firstMarker = nullptr;  // revision pages: visible from the start
     std::vector<RevealStep> steps{};    // revision pages: steps 1 to N
+    // Base figures as data, painted at every paint of Canvas1 (after the help window's figure)
+    // and of Canvas2 by the default paint handlers.
+    DrawList canvas1{};
+    DrawList canvas2{};
 };
 
 // The window properties of the two kinds of page.
