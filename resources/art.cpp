@@ -1030,7 +1030,14 @@ const std::vector<Drawing>& drawings() {
         {"Arc5", Arc5},         {"QVicon", QVicon},       {"Circle9", Circle9},
         {"Parm4", Parm4},       {"QVBk3", QVBk3},
     };
-    return all;
+    // The animation pictures of the teaching pages are drawn beside their topics.
+    static const std::vector<Drawing> withAnimations = [] {
+        std::vector<Drawing> v = all;
+        for (const auto& more : {circleAnimationDrawings(), cylinderAnimationDrawings()})
+            v.insert(v.end(), more.begin(), more.end());
+        return v;
+    }();
+    return withAnimations;
 }
 
 } // namespace art

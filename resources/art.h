@@ -16,4 +16,9 @@ struct Drawing {
 // Every picture this program draws, by picture name.
 const std::vector<Drawing>& drawings();
 
+// The sprite pictures of the circles revision page (art_circles.cpp) and the frames of the
+// cylinder's unrolling (art_cylinders.cpp).
+std::vector<Drawing> circleAnimationDrawings();
+std::vector<Drawing> cylinderAnimationDrawings();
+
 } // namespace art

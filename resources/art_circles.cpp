@@ -1,0 +1,7 @@
+#include "resources/art.h"
+
+namespace art {
+
+std::vector<Drawing> circleAnimationDrawings() { return {}; }
+
+} // namespace art
