@@ -328,10 +328,10 @@ private slots:
             Module1::N = 1;
             Module1::w = QByteArray(name) == "HelpWindow30a" ? 305 : QByteArray(name).mid(10).toInt();
             QVERIFY(tutorial::openPage(QString::fromLatin1(name)));
-            const Window& w = *page(name);
-            QVERIFY(shown(w, "CButton"));
-            QVERIFY(!shown(w, "BackButton"));
-            QVERIFY(!shown(w, "NextButton"));
+            const auto controls = shownControls(*page(name));
+            QVERIFY(controls.count(QStringLiteral("CButton")));
+            QVERIFY(!controls.count(QStringLiteral("BackButton")));
+            QVERIFY(!controls.count(QStringLiteral("NextButton")));
             push(QString::fromLatin1(name), "CButton");
             QVERIFY(openPages().isEmpty());
             QVERIFY(find<Window1>());
@@ -755,6 +755,9 @@ private slots:
             const QImage img = page(c.page)->get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
             QVERIFY2(countDark(img, c.where) > 10, c.page);
         }
+        // Without its picture HelpWindow27 shows its caption alone.
+        const QImage bare = opened("HelpWindow27").get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
+        QVERIFY(blank(bare.copy(0, 0, 80, 98)));
         // HelpWindow30's pointers: from below "Rectangle" into the figure, and down to "End".
         const QImage img = opened("HelpWindow30").get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
         QVERIFY(countDark(img, QRect(45, 22, 4, 18)) > 8);
