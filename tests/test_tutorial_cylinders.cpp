@@ -295,6 +295,37 @@ private slots:
         tick({});
     }
 
+    // Runs first, before any picture has loaded: the captions drawn over the figures, found by
+    // their ink where a missing picture leaves the area blank.
+    void captionsWithoutThePicture() {
+        QTemporaryDir empty;
+        struct Caption {
+            const char* page;
+            QRect where;  // the caption's box in Canvas1
+        };
+        const Caption captions[] = {
+            {"HelpWindow27", {81, 44, 26, 10}}, {"HelpWindow28", {81, 44, 26, 10}},
+            {"HelpWindow29", {81, 58, 24, 10}}, {"HelpWindow30a", {86, 44, 26, 10}},
+            {"HelpWindow30", {38, 9, 38, 10}},  {"HelpWindow30", {68, 56, 28, 10}},
+            {"HelpWindow30", {18, 76, 16, 10}}};
+        // Pictures already loaded stay; only a page whose picture has not loaded shows none.
+        Pictures::setExecutableFolderForTesting(empty.filePath(QStringLiteral("bin")));
+        for (const Caption& c : captions) {
+            closeAll();
+            QVERIFY(tutorial::openPage(QString::fromLatin1(c.page)));
+            const QImage img = page(c.page)->get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
+            QVERIFY2(countDark(img, c.where) > 10, c.page);
+        }
+        // Without its picture HelpWindow27 shows its caption alone.
+        const QImage bare = opened("HelpWindow27").get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
+        QVERIFY(blank(bare.copy(0, 0, 80, 98)));
+        // HelpWindow30's pointers: from below "Rectangle" into the figure, and down to "End".
+        const QImage img = opened("HelpWindow30").get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
+        QVERIFY(countDark(img, QRect(45, 22, 4, 18)) > 8);
+        QVERIFY(countDark(img, QRect(27, 60, 4, 14)) > 8);
+        testing_support::useScratchResources();
+    }
+
     void pagesOpenByClassName() {
         testing_support::useScratchResources();
         for (const char* name : kHelpWindows) {
@@ -732,37 +763,6 @@ private slots:
                 for (int x = 0; x < std::min(pic.width(), 20); ++x) QCOMPARE(shownImage.pixel(x, y), pic.pixel(x, y));
             closeAll();
         }
-    }
-
-    // The captions drawn over the figures, found by their ink where a missing picture leaves
-    // the area blank.
-    void captionsWithoutThePicture() {
-        QTemporaryDir empty;
-        struct Caption {
-            const char* page;
-            QRect where;  // the caption's box in Canvas1
-        };
-        const Caption captions[] = {
-            {"HelpWindow27", {81, 44, 26, 10}}, {"HelpWindow28", {81, 44, 26, 10}},
-            {"HelpWindow29", {81, 58, 24, 10}}, {"HelpWindow30a", {86, 44, 26, 10}},
-            {"HelpWindow30", {38, 9, 38, 10}},  {"HelpWindow30", {68, 56, 28, 10}},
-            {"HelpWindow30", {18, 76, 16, 10}}};
-        // Pictures already loaded stay; only a page whose picture has not loaded shows none.
-        Pictures::setExecutableFolderForTesting(empty.filePath(QStringLiteral("bin")));
-        for (const Caption& c : captions) {
-            closeAll();
-            QVERIFY(tutorial::openPage(QString::fromLatin1(c.page)));
-            const QImage img = page(c.page)->get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
-            QVERIFY2(countDark(img, c.where) > 10, c.page);
-        }
-        // Without its picture HelpWindow27 shows its caption alone.
-        const QImage bare = opened("HelpWindow27").get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
-        QVERIFY(blank(bare.copy(0, 0, 80, 98)));
-        // HelpWindow30's pointers: from below "Rectangle" into the figure, and down to "End".
-        const QImage img = opened("HelpWindow30").get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
-        QVERIFY(countDark(img, QRect(45, 22, 4, 18)) > 8);
-        QVERIFY(countDark(img, QRect(27, 60, 4, 14)) > 8);
-        testing_support::useScratchResources();
     }
 
     // The main window's help button during a sum of each question type, at both levels: the
