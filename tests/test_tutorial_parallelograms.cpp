@@ -804,7 +804,8 @@ private slots:
         Module1::Check = 0;
         QVERIFY(tutorial::openPage(QStringLiteral("Revision2")));
         pressContinue(7);
-        QTest::qWait(100);  // some ticks
+        QDeadlineTimer deadline(5000);
+        while (revision().points()[3] == 80 && !deadline.hasExpired()) QTest::qWait(1);  // a tick or two
         QVERIFY(revision().points()[3] > 80 && revision().points()[3] < 200);
         Timer* t = &timer1();
         QPointer<Window> closing = page("Revision2");
