@@ -104,8 +104,7 @@ const PageSpec& Revision2::spec() {
                  "Breadth of rectangle = Height of the parallelogram\r"
                  "   "),
             text("StaticText14", {368, 427, 295, 16}, kHelv12Bold, titleGreen(), "Area of parallelogram = Base x Height"),
-            {.kind = toolkit::Kind::Timer, .name = "Timer1", .mode = toolkit::Timer::Mode::Off, .period = 10,
-             .events = {toolkit::on::Action(&Revision2::Timer1_Action)}},
+            timer("Timer1", 10, &Revision2::Timer1_Action),
             text("StaticText16", {368, 414, 295, 16}, kHelv12, titleGreen(), "Therefore,"),
             text("StaticText4", {32, 370, 293, 71}, kHelv12, kBrown,
                  "Perimeter of parallelogram ABCD\r"
@@ -140,10 +139,11 @@ const PageSpec& Revision2::spec() {
                                          draw::colour(kGrey), draw::line(81, 95, 90, 95), draw::line(90, 95, 90, 104),
                                          draw::colour(kGrey), draw::line(80, 25, 80, 105)})},
                      "StaticText11"},
-            // The triangle turns orange and slides to the right.
+            // The triangle turns orange and slides to the right. "Continue" waits from the press
+            // on, so that a quick second press cannot run the next step over the moving triangle.
             /* 7 */ {{reveal("StaticText19"), reveal("Rectangle5"),
                       drawOn("Canvas2", {draw::colour(kOrange), draw::fillPolygon(kTriangleFill)}),
-                      drawing(&Revision2::startSlide)},
+                      waitForAnimation(), runTimer("Timer1")},
                      "StaticText19"},
             // The part that stayed turns orange too: the rectangle RSTU is orange all over.
             /* 8 */ {{reveal("StaticText12"),
@@ -196,37 +196,18 @@ void Revision2::setVertexLists() {
     fill(Points2, kStays);
 }
 
-void Revision2::startSlide() {
-    // "Continue" waits from the start of the slide, so that a quick second press cannot run
-    // the next step over the moving triangle.
-    auto& more = get<toolkit::PushButton>(QStringLiteral("PushButton1"));
-    more.setCaption(QStringLiteral("Wait"));
-    more.setEnabled(false);
-    get<toolkit::Timer>(QStringLiteral("Timer1")).setMode(toolkit::Timer::Mode::Multiple);
-}
-
-bool Revision2::Event_CancelClose(bool) {
-    get<toolkit::Timer>(QStringLiteral("Timer1")).setMode(toolkit::Timer::Mode::Off);
-    return false;
-}
-
 void Revision2::Timer1_Action() {
-    auto& more = get<toolkit::PushButton>(QStringLiteral("PushButton1"));
-    more.setCaption(QStringLiteral("Wait"));
-    more.setEnabled(false);
+    beginAnimation();
     // Along x only: the y values are written again as step 6 gave them.
     Points[1] += 1, Points[2] = 25, Points[3] += 1, Points[4] = 105, Points[5] += 1, Points[6] = 105;
     Points3[1] += 1, Points3[2] = 29, Points3[3] += 1, Points3[4] = 104, Points3[5] += 1, Points3[6] = 104;
     // The area shows the triangle at its new place before the tick goes on.
-    auto& canvas = area("Canvas2");
-    canvas.Refresh();
-    if (canvas.isVisible()) canvas.repaint();
+    repaintNow("Canvas2");
     if (Points[3] != kSlideEndX) return;
 
     // The triangle stands on QU: the slide is over.
-    get<toolkit::Timer>(QStringLiteral("Timer1")).setMode(toolkit::Timer::Mode::Off);
-    more.setCaption(QStringLiteral("Continue"));
-    more.setEnabled(true);
+    timerControl("Timer1").setMode(toolkit::Timer::Mode::Off);
+    endAnimation();
     // Where the triangle came from, and the corner it has made; "U" in the letters' font that
     // step 5 left on the area.
     DrawingContext& g = ink("Canvas2");

@@ -19,9 +19,8 @@ public:
     // One tick of the slide: the triangle and its fill one pixel to the right.
     void Timer1_Action();
 
-    // ---- Reveal steps ----
-    void setVertexLists();  // step 6
-    void startSlide();      // step 7
+    // Step 6: the vertex lists take the triangle S, T, P, its fill and the part S, R, Q, T.
+    void setVertexLists();
 
     // Vertex lists: element 0 unused, vertex i at elements 2i-1 (x) and 2i (y), pixels of
     // Canvas2. All zero (no vertices yet) until step 6.
@@ -33,10 +32,6 @@ public:
 
     // The slide ends when the triangle's second vertex reaches this x: after 120 ticks.
     static constexpr int kSlideEndX = 200;
-
-protected:
-    // Closing the page (Close, Next or Back, also mid-slide) ends the slide with it.
-    bool Event_CancelClose(bool appQuitting) override;
 
 private:
     Triangle Points{};       // the sliding triangle's outline S, T, P
