@@ -19,11 +19,6 @@ constexpr Font kSymbol12Bold{"Symbol", 12, true};
 
 constexpr int kFramePeriod = 200;  // milliseconds between two pictures of the unrolling
 
-Row unrollingTimer() {
-    return {.kind = Kind::Timer, .name = "Timer1", .mode = toolkit::Timer::Mode::Off, .period = kFramePeriod,
-            .events = {toolkit::on::Action(&Revision8::Timer1_Action)}};
-}
-
 } // namespace
 
 Revision8::Revision8() : Page(spec()) {}
@@ -140,7 +135,7 @@ const PageSpec& Revision8::spec() {
                  nullptr),
             bar("Line1", 80, 415, 161, black(), false),
             bar("Line2", 153, 443, 236, titleGreen(), false),
-            unrollingTimer(),
+            timer("Timer1", kFramePeriod, &Revision8::Timer1_Action),
         },
         .firstMarker = "StaticText1",
         .steps = {
@@ -156,7 +151,8 @@ const PageSpec& Revision8::spec() {
              "StaticText6"},
             {{reveal("StaticText4"), reveal("StaticText40"), reveal("Line2")}, "StaticText4"},
             {{reveal("StaticText10"), drawing(&Revision8::showClosedCylinder)}, "StaticText10"},
-            {{reveal("StaticText11"), drawing(&Revision8::startUnrolling)}, "StaticText11"},
+            // The unrolling: "Wait" until its last frame.
+            {{reveal("StaticText11"), waitForAnimation(), runTimer("Timer1")}, "StaticText11"},
             // The names of the net's parts, written on the last picture before the text shows.
             {{drawOn("Canvas2", {draw::font({"Times", 12}), draw::text("Top", 32, 27), draw::text("Base", 30, 125),
                                  draw::text("Side", 114, 72)}),
@@ -191,13 +187,6 @@ void Revision8::showClosedCylinder() {
     area("Canvas2").setBackdrop(unrollingFrames().front()());
 }
 
-void Revision8::startUnrolling() {
-    auto& more = get<toolkit::PushButton>(QStringLiteral("PushButton1"));
-    more.setText(QStringLiteral("Wait"));
-    more.setEnabled(false);
-    get<toolkit::Timer>(QStringLiteral("Timer1")).setMode(toolkit::Timer::Mode::Multiple);
-}
-
 // The animation keeps its own place in the sequence: it goes on one frame a tick even where a
 // picture could not be loaded (that frame then shows nothing), so it always comes to its end.
 void Revision8::Timer1_Action() {
@@ -212,14 +201,6 @@ void Revision8::Timer1_Action() {
 }
 
 void Revision8::stopUnrolling() {
-    get<toolkit::Timer>(QStringLiteral("Timer1")).setMode(toolkit::Timer::Mode::Off);
-    auto& more = get<toolkit::PushButton>(QStringLiteral("PushButton1"));
-    more.setEnabled(true);
-    more.setText(QStringLiteral("Continue"));
-}
-
-// A page closed during the unrolling takes its timer with it: no tick reaches a closed page.
-bool Revision8::Event_CancelClose(bool) {
-    get<toolkit::Timer>(QStringLiteral("Timer1")).setMode(toolkit::Timer::Mode::Off);
-    return false;
+    timerControl("Timer1").setMode(toolkit::Timer::Mode::Off);
+    endAnimation();
 }

@@ -17,15 +17,11 @@ public:
     // The frame on show: -1 before the first, then 0 to 16.
     int frameShown() const { return frame_; }
 
-    // ---- Hooks of the reveal steps ----
-    void showClosedCylinder();  // step 10: the first frame on Canvas2
-    void startUnrolling();      // step 11: "Wait" until the last frame, the timer on
+    // Step 10: the first frame on Canvas2.
+    void showClosedCylinder();
 
     // Each tick shows the next frame; the last gives "Continue" back and stops the timer.
     void Timer1_Action();
-
-protected:
-    bool Event_CancelClose(bool appQuitting) override;
 
 private:
     void stopUnrolling();
