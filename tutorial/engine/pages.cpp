@@ -1,6 +1,8 @@
 #include "tutorial/engine/pages.h"
 
 #include "tutorial/rectangles/pages.h"
+#include "tutorial/hemispheres/pages.h"
+#include "tutorial/spheres/pages.h"
 
 namespace tutorial {
 namespace {
@@ -9,7 +11,7 @@ namespace {
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
-        for (auto topicPages : {rectangles::pages})
+        for (auto topicPages : {rectangles::pages, spheres::pages, hemispheres::pages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;
     }();
