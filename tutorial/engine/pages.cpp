@@ -1,7 +1,9 @@
 #include "tutorial/engine/pages.h"
 
-#include "tutorial/rectangles/pages.h"
+#include "tutorial/cylinders/pages.h"
 #include "tutorial/hemispheres/pages.h"
+#include "tutorial/parallelograms/pages.h"
+#include "tutorial/rectangles/pages.h"
 #include "tutorial/spheres/pages.h"
 
 namespace tutorial {
@@ -11,7 +13,8 @@ namespace {
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
-        for (auto topicPages : {rectangles::pages, spheres::pages, hemispheres::pages})
+        for (auto topicPages : {rectangles::pages, parallelograms::pages, cylinders::pages, spheres::pages,
+                                hemispheres::pages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;
     }();
