@@ -54,12 +54,22 @@ QImage pictured(Window& w) { return w.grab().toImage().convertToFormat(QImage::F
 // when the whole text shows.
 QString missingInk(Window& w, TextLabel& l) {
     const QImage alone = inkAlone(l);
+    // What a later control lays over the text (a bar over a root sign's top) is not the
+    // label's to show: those controls step aside while the label is measured.
+    std::vector<QWidget*> aside;
+    bool later = false;
+    for (Control* c : w.controls()) {
+        if (later && c->widget() && !c->widget()->isHidden()) aside.push_back(c->widget());
+        later = later || c == &l;
+    }
+    for (QWidget* x : aside) x->hide();
     const QColor was = l.textColor();
     l.setTextColor(QColor(255, 0, 255));
     const QImage a = pictured(w);
     l.setTextColor(QColor(0, 160, 0));
     const QImage b = pictured(w);
     l.setTextColor(was);
+    for (QWidget* x : aside) x->show();
     const QPoint origin = l.mapTo(&w, QPoint(0, 0)) - QPoint(kMargin, kMargin);
     QStringList lost;
     for (int y = 0; y < alone.height(); ++y) {
