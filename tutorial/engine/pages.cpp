@@ -1,5 +1,7 @@
 #include "tutorial/engine/pages.h"
 
+#include "tutorial/arcs/pages.h"
+#include "tutorial/prisms/pages.h"
 #include "tutorial/rectangles/pages.h"
 
 namespace tutorial {
@@ -9,7 +11,7 @@ namespace {
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
-        for (auto topicPages : {rectangles::pages})
+        for (auto topicPages : {rectangles::pages, arcs::pages, prisms::pages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;
     }();
