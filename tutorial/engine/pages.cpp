@@ -1,6 +1,7 @@
 #include "tutorial/engine/pages.h"
 
 #include "tutorial/arcs/pages.h"
+#include "tutorial/cylinders/pages.h"
 #include "tutorial/parallelograms/pages.h"
 #include "tutorial/prisms/pages.h"
 #include "tutorial/rectangles/pages.h"
@@ -12,7 +13,7 @@ namespace {
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
-        for (auto topicPages : {rectangles::pages, parallelograms::pages, arcs::pages, prisms::pages})
+        for (auto topicPages : {rectangles::pages, parallelograms::pages, arcs::pages, prisms::pages, cylinders::pages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;
     }();
