@@ -4,6 +4,7 @@
 #include "tutorial/cylinders/pages.h"
 #include "tutorial/parallelograms/pages.h"
 #include "tutorial/prisms/pages.h"
+#include "tutorial/pyramids/pages.h"
 #include "tutorial/rectangles/pages.h"
 
 namespace tutorial {
@@ -13,7 +14,8 @@ namespace {
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
-        for (auto topicPages : {rectangles::pages, parallelograms::pages, arcs::pages, prisms::pages, cylinders::pages})
+        for (auto topicPages : {rectangles::pages, parallelograms::pages, arcs::pages, prisms::pages,
+                                cylinders::pages, pyramids::pages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;
     }();
