@@ -1,6 +1,7 @@
 #include "tutorial/engine/pages.h"
 
 #include "tutorial/rectangles/pages.h"
+#include "tutorial/triangles/pages.h"
 
 namespace tutorial {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
-        for (auto topicPages : {rectangles::pages})
+        for (auto topicPages : {rectangles::pages, triangles::pages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;
     }();
