@@ -130,8 +130,14 @@ void checkHalf(Window& w, const char* numerator, const char* denominator, const 
     const double bar = top.y() + one.firstBaseline() + 1;
     QVERIFY2(bar > b.lineTop && bar < b.lineTop + 12,
              qPrintable(where + QStringLiteral(": bar at %1, line top %2").arg(bar).arg(b.lineTop)));
+}
 
-    // On the window as drawn: a row of dark pixels at least 4 wide between the digits.
+void checkFractionBar(Window& w, const char* numerator, const char* denominator) {
+    const QString where = QStringLiteral("%1 over %2").arg(numerator, denominator);
+    const QPoint top = windowPos(w, numerator);
+    const QPoint bottom = windowPos(w, denominator);
+    const auto& one = w.get<TextLabel>(QString::fromLatin1(numerator));
+    // On the window as drawn: a row of ink at least 4 pixels wide between the digits.
     const QImage img = w.grab().toImage();
     const QColor ink = one.textColor();
     auto dark = [&](int x, int y) {

@@ -46,9 +46,11 @@ void checkExponent(const toolkit::Window& w, const char* overlay, const char* ho
 
 // The one half: `numerator` "1" over `denominator` "2" at one left edge, the pair in the run of
 // blanks after `before` and before `after` on line `line` of `host`, straddling that line, and
-// the numerator's underline showing as the fraction bar between the digits on the window.
+// the numerator's underline lying within that line's height.
 void checkHalf(toolkit::Window& w, const char* numerator, const char* denominator, const char* host, int line,
                const QString& before, const QString& after);
+// The numerator's underline shows on the window as drawn: the fraction bar between the digits.
+void checkFractionBar(toolkit::Window& w, const char* numerator, const char* denominator);
 
 // Pixels of exactly this colour in a rectangle of an image.
 int countColour(const QImage& img, const QRect& r, QRgb colour);
