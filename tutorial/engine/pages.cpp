@@ -1,5 +1,6 @@
 #include "tutorial/engine/pages.h"
 
+#include "tutorial/cylinders/pages.h"
 #include "tutorial/parallelograms/pages.h"
 #include "tutorial/rectangles/pages.h"
 #include "tutorial/triangles/pages.h"
@@ -11,7 +12,7 @@ namespace {
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
-        for (auto topicPages : {rectangles::pages, parallelograms::pages, triangles::pages})
+        for (auto topicPages : {rectangles::pages, parallelograms::pages, triangles::pages, cylinders::pages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;
     }();
