@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -522,7 +523,7 @@ private slots:
         QVERIFY(linesOf("HelpWindow27", "StaticText7")[0].contains(QChar(0x00f7)));
         QVERIFY(linesOf("HelpWindow28", "StaticText5")[3].contains(QChar(0x221a)));
         QVERIFY(linesOf("HelpWindow28", "StaticText21")[0].contains(QLatin1Char('\t')));
-        for (const char* name : kHelpWindows)
+        for (const char* name : {"HelpWindow27", "HelpWindow28", "HelpWindow29", "HelpWindow30", "HelpWindow30a", "Revision8"})
             for (Control* c : opened(name).controls())
                 if (auto* label = dynamic_cast<TextLabel*>(c); label && label->text().size() > 1)
                     QVERIFY2(!label->text().contains(QChar(0x03c0)) && !label->text().contains(QChar(0x00b2)),
@@ -895,6 +896,71 @@ private slots:
                 for (int x = 0; x < std::min(pic.width(), 20); ++x) QCOMPARE(shownImage.pixel(x, y), pic.pixel(x, y));
             closeAll();
         }
+    }
+
+    // The frames of the unrolling as the build draws them: each fits Canvas2 on a white ground,
+    // each tick changes the picture by a like amount (one even movement, no jumps, no stills),
+    // and the last is the net laid out for the labels the page writes on it.
+    void theDrawnFramesOfTheUnrolling() {
+        Pictures::setExecutableFolderForTesting(QString());
+        const QDir drawn(Pictures::resourceFolder());
+        testing_support::useScratchResources();
+        const QStringList names = {"CylindAnimate1",  "CylindAnimate2",  "CylindAnimate3",  "CylindAnimate4",
+                                   "CylindAnimate5",  "CylindAnimate5a", "CylindAnimate6",  "CylindAnimate7",
+                                   "CylindAnimate8",  "CylindAnimate9",  "CylindAnimate10", "CylindAnimate11",
+                                   "CylindAnimate12", "CylindAnimate13", "CylindAnimate14", "CylindAnimate15",
+                                   "CylindAnimate16"};
+        std::vector<QImage> frames;
+        for (const QString& name : names) {
+            QImageReader reader(drawn.filePath(name));
+            reader.setDecideFormatFromContent(true);
+            const QImage img = reader.read().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!img.isNull(), qPrintable(name));
+            QCOMPARE(img.size(), QSize(240, 145));
+            for (const QPoint corner : {QPoint(0, 0), QPoint(239, 0), QPoint(0, 144), QPoint(239, 144)})
+                QCOMPARE(img.pixel(corner), qRgb(255, 255, 255));
+            frames.push_back(img);
+        }
+        QList<int> changes;
+        for (std::size_t k = 1; k < frames.size(); ++k) {
+            int changed = 0;
+            for (int y = 0; y < 145; ++y)
+                for (int x = 0; x < 240; ++x)
+                    if (frames[k].pixel(x, y) != frames[k - 1].pixel(x, y)) ++changed;
+            changes << changed;
+        }
+        const int least = *std::min_element(changes.begin(), changes.end());
+        const int most = *std::max_element(changes.begin(), changes.end());
+        QVERIFY2(least >= 150 && most <= 6 * least,
+                 qPrintable(QStringLiteral("pixels changed per tick: ") + [&] {
+                     QStringList l;
+                     for (int c : changes) l << QString::number(c);
+                     return l.join(QLatin1Char(' '));
+                 }()));
+
+        // The net: two circles at the left, the upper one's centre where step 14's radius
+        // starts, a rectangle as long as their circumference, and white where the labels go.
+        const QImage& net = frames.back();
+        auto dark = [&](int x, int y) { return qGray(net.pixel(x, y)) < 110; };
+        auto white = [&](const QRect& r) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (net.pixel(x, y) != qRgb(255, 255, 255)) return false;
+            return true;
+        };
+        QVERIFY(dark(38, 55) && dark(38, 96));  // the circles' centres
+        QVERIFY(dark(57, 55) || dark(56, 55));  // the upper circle's edge, at the end of the radius
+        int left = -1, right = -1;
+        for (int x = 60; x < 240; ++x)
+            if (dark(x, 66)) (left < 0 ? left : right) = x;
+        QVERIFY2(std::abs((right - left) - 2 * 3.14159 * 19) <= 2, qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
+        QVERIFY(!dark(125, 66) && net.pixel(125, 66) != qRgb(255, 255, 255));  // "Side" lies on the tinted side
+        QVERIFY(white(QRect(32, 17, 22, 11)));     // "Top"
+        QVERIFY(white(QRect(30, 116, 26, 10)));    // "Base"
+        QVERIFY(white(QRect(190, 60, 9, 13)));     // "h"
+        QVERIFY(white(QRect(90, 88, 80, 24)));     // 2πr and "(Circumference)"
+        QVERIFY(white(QRect(64, 128, 110, 13)));   // "Radius of base = r"
+        QVERIFY(white(QRect(59, 38, 5, 8)));       // the radius's "r"
     }
 
     // ---- Revision8 ----
