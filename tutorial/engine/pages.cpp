@@ -1,9 +1,11 @@
 #include "tutorial/engine/pages.h"
 
 #include "tutorial/cylinders/pages.h"
+#include "tutorial/hemispheres/pages.h"
 #include "tutorial/parallelograms/pages.h"
 #include "tutorial/pyramids/pages.h"
 #include "tutorial/rectangles/pages.h"
+#include "tutorial/spheres/pages.h"
 #include "tutorial/triangles/pages.h"
 
 namespace tutorial {
@@ -14,7 +16,7 @@ const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
         for (auto topicPages : {rectangles::pages, parallelograms::pages, triangles::pages, cylinders::pages,
-                                pyramids::pages})
+                                pyramids::pages, spheres::pages, hemispheres::pages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;
     }();
