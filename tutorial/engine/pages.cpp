@@ -2,6 +2,7 @@
 
 #include "tutorial/cylinders/pages.h"
 #include "tutorial/parallelograms/pages.h"
+#include "tutorial/pyramids/pages.h"
 #include "tutorial/rectangles/pages.h"
 
 namespace tutorial {
@@ -11,7 +12,7 @@ namespace {
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
-        for (auto topicPages : {rectangles::pages, parallelograms::pages, cylinders::pages})
+        for (auto topicPages : {rectangles::pages, parallelograms::pages, cylinders::pages, pyramids::pages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;
     }();
