@@ -1,8 +1,10 @@
 #include "tutorial/engine/pages.h"
 
+#include "tutorial/arcs/pages.h"
 #include "tutorial/cylinders/pages.h"
 #include "tutorial/hemispheres/pages.h"
 #include "tutorial/parallelograms/pages.h"
+#include "tutorial/prisms/pages.h"
 #include "tutorial/pyramids/pages.h"
 #include "tutorial/rectangles/pages.h"
 #include "tutorial/spheres/pages.h"
@@ -14,8 +16,8 @@ namespace {
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
-        for (auto topicPages : {rectangles::pages, parallelograms::pages, cylinders::pages, pyramids::pages,
-                                spheres::pages, hemispheres::pages})
+        for (auto topicPages : {rectangles::pages, parallelograms::pages, arcs::pages, prisms::pages,
+                                cylinders::pages, pyramids::pages, spheres::pages, hemispheres::pages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;
     }();
