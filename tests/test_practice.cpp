@@ -353,19 +353,17 @@ private slots:
     }
 
     // Help counts against the marks only when its window could be shown.
-    void helpWithoutItsWindowCostsNothing() {
+    // During a sum of every topic, "Help Me" opens the sum's help window and marks the help.
+    void helpDuringASumOpensItsWindowAndCounts() {
         for (int t = 1; t <= 10; ++t) {
             cleanup();
             init();
             startWith({t});
             button("HelpButton").Push();
-            const bool exists = tutorial::pageExists(help_dispatch::helpWindowClass(Module1::w));
-            QCOMPARE(Module1::HelpUse, exists ? 1 : 0);
-            if (exists) {
-                Window* page = toolkit::registry::findByClassName(help_dispatch::helpWindowClass(Module1::w));
-                QVERIFY(page);
-                QVERIFY(page->Close());
-            }
+            QCOMPARE(Module1::HelpUse, 1);
+            Window* page = toolkit::registry::findByClassName(help_dispatch::helpWindowClass(Module1::w));
+            QVERIFY2(page, qPrintable(help_dispatch::helpWindowClass(Module1::w)));
+            QVERIFY(page->Close());
         }
     }
 

@@ -418,11 +418,9 @@ void Window1::HelpButton_Action() {
     const std::array<bool, 11> ticked = tickedTopics();
     Module1::Check = help_dispatch::topicCheck(ticked);
     const QString page = help_dispatch::windowToOpen(Module1::w, ticked);
-    const bool opened = !page.isEmpty() && tutorial::openPage(page);
-    // A help window that this version of the program does not have yet opens nothing, and
-    // the pupil who asked for it loses no marks for it.
-    const bool missingPage = !page.isEmpty() && !opened;
-    if (Module1::N != 0 && !missingPage) Module1::HelpUse = 1;
+    if (!page.isEmpty()) tutorial::openPage(page);
+    // Help asked for during a sum costs that sum's help marks.
+    if (Module1::N != 0) Module1::HelpUse = 1;
 }
 
 // ---- Printed report ----
