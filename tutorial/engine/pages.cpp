@@ -1,5 +1,6 @@
 #include "tutorial/engine/pages.h"
 
+#include "tutorial/circles/pages.h"
 #include "tutorial/rectangles/pages.h"
 
 namespace tutorial {
@@ -9,7 +10,7 @@ namespace {
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
-        for (auto topicPages : {rectangles::pages})
+        for (auto topicPages : {rectangles::pages, circles::pages, circles::arcPages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;
     }();
