@@ -9,6 +9,9 @@
 #include "ui/main_window/window1.h"
 #include "ui/toolkit/window.h"
 
+#include <QClipboard>
+#include <QLineEdit>
+
 using toolkit::PushButton;
 
 namespace {
@@ -25,6 +28,19 @@ void push(const char* name) {
 
 void enable(const char* item) {
     if (MenuItem* i = Menu::instance().item(QString::fromLatin1(item))) i->setEnabled(true);
+}
+
+// The text field that has the keyboard focus, when one does and takes input: the Edit menu's
+// commands act on it.
+QLineEdit* focusedField() {
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return field && field->isEnabled() ? field : nullptr;
+}
+
+// Runs an editing command on the focused field.
+bool edit(const std::function<void(QLineEdit&)>& command) {
+    if (QLineEdit* field = focusedField()) command(*field);
+    return false;
 }
 
 } // namespace
@@ -50,6 +66,12 @@ void App::_ApplicationAddMenuHandlers() {
     handlers_.insert(QStringLiteral("ProgHelp"), [this] { return _ProgHelp_Action(); });
     handlers_.insert(QStringLiteral("Teach"), [this] { return _Teach_Action(); });
     handlers_.insert(QStringLiteral("Cont"), [this] { return _Continue_Action(); });
+    // The editing commands are the focused text field's own, as in every program.
+    handlers_.insert(QStringLiteral("EditUndo"), [] { return edit([](QLineEdit& f) { f.undo(); }); });
+    handlers_.insert(QStringLiteral("EditCut"), [] { return edit([](QLineEdit& f) { f.cut(); }); });
+    handlers_.insert(QStringLiteral("EditCopy"), [] { return edit([](QLineEdit& f) { f.copy(); }); });
+    handlers_.insert(QStringLiteral("EditPaste"), [] { return edit([](QLineEdit& f) { f.paste(); }); });
+    handlers_.insert(QStringLiteral("EditClear"), [] { return edit([](QLineEdit& f) { f.del(); }); });
 }
 
 void App::_MakeDefaultView() {
@@ -70,6 +92,20 @@ void App::Event_EnableMenuItems() {
     enable("AppleAbout");
     enable("FilePageSetup");
     enable("FileQuit");
+    // The Edit menu follows the focused text field: what it can undo, whether it has a
+    // selection to cut, copy or clear, and whether there is text to paste.
+    if (const QLineEdit* field = focusedField()) {
+        const bool editable = !field->isReadOnly();
+        if (editable && field->isUndoAvailable()) enable("EditUndo");
+        if (field->hasSelectedText()) {
+            enable("EditCopy");
+            if (editable) {
+                enable("EditCut");
+                enable("EditClear");
+            }
+        }
+        if (editable && !QGuiApplication::clipboard()->text().isEmpty()) enable("EditPaste");
+    }
     Window1* w = toolkit::find<Window1>();
     if (!w) return;
     if (Module1::N != 0 && w->get<PushButton>(QStringLiteral("OKButton")).isHidden()) enable("FilePrint");

@@ -18,5 +18,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs="$(nproc 2>/dev/null || echo 2)"
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$here/build" -j"$jobs"
+build_dir="${QV_BUILD_DIR:-$here/build}"
+# shellcheck disable=SC2086  # extra arguments are words
+cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QV_CMAKE_ARGS:-} >/dev/null
+cmake --build "$build_dir" -j"$jobs"

@@ -328,8 +328,17 @@ void drawReport(DrawingContext& g, const std::function<void()>& nextPage, const 
     Flag2 = 1;
 }
 
+PrintedMarks printedMarks() { return {Module1::Flag2, Module1::xldisplay, Module1::xbdisplay}; }
+
+void restorePrintedMarks(const PrintedMarks& kept) {
+    Module1::Flag2 = kept.Flag2;
+    Module1::xldisplay = kept.xldisplay;
+    Module1::xbdisplay = kept.xbdisplay;
+}
+
 bool printReport(QPagedPaintDevice& printer, const ReportPage& page, const PupilDetails& details,
                  const QString& totalTime) {
+    const PrintedMarks before = printedMarks();
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     // One unit is 1/72 inch whatever the printer's resolution; the origin is the top left of
@@ -337,10 +346,12 @@ bool printReport(QPagedPaintDevice& printer, const ReportPage& page, const Pupil
     painter.scale(printer.logicalDpiX() / 72.0, printer.logicalDpiY() / 72.0);
     DrawingContext g(page.W, page.H);
     g.setPainter(&painter);
-    drawReport(g, [&] { printer.newPage(); }, page, details, totalTime);
+    bool pagesTaken = true;
+    drawReport(g, [&] { pagesTaken = printer.newPage() && pagesTaken; }, page, details, totalTime);
     g.setPainter(nullptr);
-    painter.end();
-    return true;
+    if (painter.end() && pagesTaken) return true;
+    restorePrintedMarks(before);
+    return false;
 }
 
 } // namespace report

@@ -4,6 +4,7 @@
 // 1/72 inch. The print dialog, the page-setup dialog and the main window's controls are the
 // caller's; this file knows only the paper.
 #include "graphics/drawing_context.h"
+#include "session/module1.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -71,9 +72,21 @@ void drawSumBlock(DrawingContext& g, int k, int B);
 void drawReport(DrawingContext& g, const std::function<void()>& nextPage, const ReportPage& page,
                 const PupilDetails& details, const QString& totalTime);
 
+// What a printing changes in the practice: the printed flag and the label places that the
+// first printing moves. Kept before a printing, so that a printing that failed can be undone
+// and the practice stays as it was.
+struct PrintedMarks {
+    int Flag2 = 0;
+    Module1::SumArray<int> xldisplay{};
+    Module1::SumArray<int> xbdisplay{};
+};
+PrintedMarks printedMarks();
+void restorePrintedMarks(const PrintedMarks& kept);
+
 // Prints the report on a printer or PDF writer: opens a painter on it in units of 1/72 inch
 // with the origin at the top left of the page's paint rect, draws the report and ends the job.
-// Returns false (and prints nothing) when the device cannot be painted on.
+// Returns false when the device cannot be painted on or the job could not be finished; the
+// practice is then left as it was before (restorePrintedMarks).
 bool printReport(QPagedPaintDevice& printer, const ReportPage& page, const PupilDetails& details,
                  const QString& totalTime);
 

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 using namespace toolkit;
@@ -282,6 +283,12 @@ private slots:
     void aboutBoxAsLaidOut() {
         auto& a = show<AboutBox>();
         QVERIFY(a.windowTitle().isEmpty());
+        // The window system is given a blank title, which it shows as it is: given an empty one,
+        // the platform would put in the program's name.
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        QVERIFY(a.windowHandle());
+        const QString shown = a.windowHandle()->title();
+        QVERIFY2(!shown.isEmpty() && shown.trimmed().isEmpty(), qPrintable(shown));
         QCOMPARE(a.size(), QSize(388, 328));
         QCOMPARE(a.minimumSize(), a.maximumSize());
         QCOMPARE(a.windowModality(), Qt::ApplicationModal);
@@ -516,7 +523,7 @@ private slots:
                    "2.  Type in your name. (If necessary, enter your class. If the date shown is wrong, correct it.)" +
                    breaks(2) + "3.  Select " + '"' + "Easy" + '"' +
                    " if you are a beginner and wish to practice on sums that are easy to solve." + breaks(5) +
-                   "4.  Click 'Practice Now' and follow the instructions on screen after that." + breaks(2) +
+                   "4.  Click 'Practise Now' and follow the instructions on screen after that." + breaks(2) +
                    "Maximum number of sums per session: 200 (New sums will be generated with each session.)";
         QTest::newRow("StaticText4")
             << "StaticText4"
@@ -543,8 +550,8 @@ private slots:
             << "StaticText53"
             << "Initially the user is awarded a star for every 8 sums done correctly. The number of correct sums "
                "needed to earn an award varies slightly with the type of sums and the score." +
-                   breaks(3) + "After getting three stars, the next award will be a medal." + breaks(4) +
-                   "After two medals, the final award will be a cup." + breaks(4) +
+                   breaks(3) + "After getting two stars, the next award will be a medal." + breaks(4) +
+                   "After three medals, the final award will be a cup." + breaks(4) +
                    "If the user gets 8 sums wrong, he gets a 'bomb'. If he has already received awards, the 'bomb' "
                    "will replace his latest award. He will need to get another award to replace the 'bomb'.";
         // The support page tells what this build runs on and how to remove it.

@@ -17,7 +17,9 @@
 #include "ui/toolkit/window.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
+#include <QClipboard>
 #include <QtTest>
 
 using namespace toolkit;
@@ -266,6 +268,8 @@ private slots:
     void enablingFollowsThePractice() {
         QFETCH(QString, state);
         QFETCH(QStringList, enabled);
+        // The practice's own items; the Edit menu follows the focused field (below).
+        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
         if (state == "before") beforeFirstSum();
         else if (state == "sum") sumOnScreen();
         else if (state == "marked") sumMarked();
@@ -459,8 +463,44 @@ private slots:
         name.end(false);
         QTest::keyClick(&name, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(name.text(), QStringLiteral("AnnAnn"));
-        for (const char* e : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
-            QVERIFY(!item(e).Enabled());
+    }
+
+    // The Edit menu acts on the focused text field and enables as that field allows.
+    void editMenuActsOnTheFocusedField() {
+        auto& name = w_->get<TextField>(QStringLiteral("NameField"));
+        QApplication::clipboard()->clear();
+        name.setFocus();
+        const auto editItems = [this] {
+            QStringList on;
+            openMenuOf("EditUndo");
+            for (const char* e : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
+                if (item(e).Enabled()) on << QLatin1String(e);
+            return on;
+        };
+        QCOMPARE(editItems(), QStringList());  // empty field, nothing to paste
+        QTest::keyClicks(&name, QStringLiteral("Ann"));
+        QCOMPARE(editItems(), QStringList{"EditUndo"});
+        name.selectAll();
+        QCOMPARE(editItems(), (QStringList{"EditUndo", "EditCut", "EditCopy", "EditClear"}));
+        app().menuItemChosen(QStringLiteral("EditCopy"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Ann"));
+        app().menuItemChosen(QStringLiteral("EditClear"));
+        QCOMPARE(name.text(), QString());
+        QCOMPARE(editItems(), (QStringList{"EditUndo", "EditPaste"}));
+        app().menuItemChosen(QStringLiteral("EditPaste"));
+        app().menuItemChosen(QStringLiteral("EditPaste"));
+        QCOMPARE(name.text(), QStringLiteral("AnnAnn"));
+        app().menuItemChosen(QStringLiteral("EditUndo"));
+        QCOMPARE(name.text(), QStringLiteral("Ann"));
+        name.selectAll();
+        openMenuOf("EditCut");
+        app().menuItemChosen(QStringLiteral("EditCut"));
+        QCOMPARE(name.text(), QString());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Ann"));
+        // Without a focused field the Edit menu offers nothing.
+        name.clearFocus();
+        QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QCOMPARE(editItems(), QStringList());
     }
 
     // Quit from the menu goes to the main window's close request: a beep and the second quit

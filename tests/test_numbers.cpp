@@ -41,6 +41,7 @@ private slots:
         QTest::newRow("integer digits grow past the mask") << 12345.678 << "###.00" << "12345.68";
         QTest::newRow("half up on the decimal form") << 37.365 << "###.00" << "37.37";
         QTest::newRow("half up 2.125") << 2.125 << "###.00" << "2.13";
+        QTest::newRow("1.005 held just below") << 1.005 << "###.00" << "1.01";
         QTest::newRow("below half") << 2.1249 << "###.00" << "2.12";
         QTest::newRow("carry into integer") << 9.999 << "###.00" << "10.00";
         QTest::newRow("three decimals") << 2.125 << "###.000" << "2.125";

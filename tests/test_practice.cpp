@@ -10,17 +10,43 @@
 #include "ui/printing/report_printing.h"
 #include "session/help_dispatch.h"
 #include "tutorial/engine/pages.h"
+#include "ui/info/info_box.h"
 
+#include <QClipboard>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <QSet>
 #include <QtTest>
+#include <cmath>
+#include <functional>
 
 using namespace toolkit;
 
 namespace {
+// The contrast ratio of two colours, by their relative luminance (1 : 1 to 21 : 1).
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The dark pixels of an area's image: what is drawn in ink over the light ground.
+QSet<QPair<int, int>> darkPixels(const QImage& image) {
+    QSet<QPair<int, int>> dark;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) > 128 && qGray(p) < 110) dark.insert({x, y});
+        }
+    return dark;
+}
+
 const QColor kOpeningGreen(47, 139, 32);
 const QColor kPrompt(207, 69, 107);
 const QColor kWelcomeAgain(46, 140, 33);
@@ -78,6 +104,10 @@ private slots:
     }
 
     void cleanup() {
+        // A page or box a test opened goes with it, so that the next test starts alone.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* other = dynamic_cast<toolkit::Window*>(top); other && other != w_ && !other->isHidden())
+                other->Close();
         Module1::switch_ = 1;  // quitting confirmed: the window may close
         if (w_) QVERIFY(w_->Close());
         w_ = nullptr;
@@ -453,6 +483,194 @@ private slots:
         QVERIFY(again.waitForFinished(20000));
         QCOMPARE(QString::fromUtf8(again.readAllStandardOutput()), first);
         report_printing::setPrintDialogHook({});
+    }
+
+    // ---- The keyboard, as a new user meets it ----
+
+    void keyboardPathThroughThePanel() {
+        // The name field has the focus at once: a name typed straight away lands there.
+        QVERIFY(field("NameField").hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ann"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(field("ClassField").hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xyz"));
+        QCOMPARE(field("NameField").text(), QStringLiteral("Ann"));
+        QCOMPARE(field("ClassField").text(), QStringLiteral("xyz"));
+        // Shift+Tab goes back through the name field's filter too.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(field("NameField").hasFocus());
+        QCOMPARE(field("NameField").text(), QStringLiteral("Ann"));
+        // Tab goes on through the panel, never stopping in a field that types the tab.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!field("NameField").hasFocus() && !field("ClassField").hasFocus());
+        QVERIFY(!field("ClassField").text().contains(QLatin1Char('\t')));
+    }
+
+    void returnInAnAnswerFieldMarksTheSum() {
+        startWith({1});
+        QVERIFY(field("Answer1").hasFocus());
+        QTest::keyClicks(&field("Answer1"), Module1::Ans1[1]);
+        QTest::keyClick(&field("Answer1"), Qt::Key_Tab);
+        QVERIFY(field("Answer2").hasFocus());
+        QTest::keyClicks(&field("Answer2"), Module1::Ans2[1]);
+        QTest::keyClick(&field("Answer2"), Qt::Key_Return);
+        QVERIFY(button("OKButton").isHidden());
+        QCOMPARE(Module1::RorW, QStringLiteral("correct"));
+        // After marking the focus is on Continue: Space goes on to the next sum and never
+        // opens the info box by accident.
+        QVERIFY(button("ContinueButton").hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(Module1::N, 2);
+        QVERIFY(!toolkit::find<InfoBox>());
+    }
+
+    // Every key that would type into a field goes through its filter, whatever modifier is
+    // held and however much text the key carries; the editing shortcuts stay commands.
+    void keyFiltersHoldWithModifiers_data() {
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<QString>("expected");
+        const int ctrlPad = Qt::ControlModifier | Qt::KeypadModifier;
+        // The name field already holds "Ann"; the answer field "1".
+        QTest::newRow("name: Ctrl+keypad 1") << "NameField" << int(Qt::Key_1) << ctrlPad << "1" << "Ann";
+        QTest::newRow("name: Alt+1") << "NameField" << int(Qt::Key_1) << int(Qt::AltModifier) << "1" << "Ann";
+        QTest::newRow("name: Alt+-") << "NameField" << int(Qt::Key_Minus) << int(Qt::AltModifier) << "-" << "Ann";
+        QTest::newRow("name: Alt+'") << "NameField" << int(Qt::Key_Apostrophe) << int(Qt::AltModifier) << "'" << "Ann";
+        QTest::newRow("name: Meta+3") << "NameField" << int(Qt::Key_3) << int(Qt::MetaModifier) << "3" << "Ann";
+        QTest::newRow("name: two characters") << "NameField" << int(Qt::Key_U) << 0 << "u6" << "Ann";
+        QTest::newRow("name: plain letter") << "NameField" << int(Qt::Key_E) << 0 << "e" << "Anne";
+        QTest::newRow("answer: Ctrl+keypad -") << "Answer1" << int(Qt::Key_Minus) << ctrlPad << "-" << "1";
+        QTest::newRow("answer: Ctrl+keypad +") << "Answer1" << int(Qt::Key_Plus) << ctrlPad << "+" << "1";
+        QTest::newRow("answer: Ctrl+keypad *") << "Answer1" << int(Qt::Key_Asterisk) << ctrlPad << "*" << "1";
+        QTest::newRow("answer: Alt+e") << "Answer1" << int(Qt::Key_E) << int(Qt::AltModifier) << "e" << "1";
+        QTest::newRow("answer: Alt+-") << "Answer1" << int(Qt::Key_Minus) << int(Qt::AltModifier) << "-" << "1";
+        QTest::newRow("answer: two characters") << "Answer1" << int(Qt::Key_2) << 0 << "2e" << "1";
+        QTest::newRow("answer: plain digit") << "Answer1" << int(Qt::Key_5) << 0 << "5" << "15";
+    }
+
+    void keyFiltersHoldWithModifiers() {
+        QFETCH(QString, fieldName);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, keyText);
+        QFETCH(QString, expected);
+        startWith({1});
+        QTest::keyClicks(&field("Answer1"), QStringLiteral("1"));
+        TextField& f = field(qPrintable(fieldName));
+        f.setEnabled(true);
+        f.setFocus();
+        f.setCursorPosition(f.text().size());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), keyText);
+        QApplication::sendEvent(&f, &press);
+        QCOMPARE(f.text(), expected);
+    }
+
+    void pastingIsNotFiltered() {
+        startWith({1});
+        QApplication::clipboard()->setText(QStringLiteral("3,5"));
+        field("Answer1").setFocus();
+        QTest::keyClick(&field("Answer1"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field("Answer1").text(), QStringLiteral("3,5"));
+    }
+
+    // After marking the pupil's own answers stay readable in the disabled fields.
+    void markedAnswersStayReadable() {
+        startWith({1});
+        answerWrong();
+        for (const char* name : {"Answer1", "Answer2", "NameField", "ClassField", "DateField"}) {
+            TextField& f = field(name);
+            QVERIFY(!f.isEnabled());
+            const QPalette pal = f.palette();
+            const double ratio = contrast(pal.color(QPalette::Disabled, QPalette::Text),
+                                          pal.color(QPalette::Disabled, QPalette::Base));
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 : 1").arg(QLatin1String(name)).arg(ratio)));
+        }
+        // And as drawn: the typed answer's ink is dark.
+        const QImage shot = field("Answer1").grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 3; x < shot.width() - 3; ++x) darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+        QVERIFY2(darkest < 90, qPrintable(QString::number(darkest)));
+    }
+
+    void continueClearsTheMarks() {
+        startWith({1});
+        answerWrong();
+        QVERIFY(!label("StaticText38").text().isEmpty());
+        QVERIFY(!label("StaticText39").text().isEmpty());
+        button("ContinueButton").Push();
+        QCOMPARE(label("StaticText38").text(), QString());
+        QCOMPARE(label("StaticText39").text(), QString());
+    }
+
+    // Print Report cancelled after the last sum: no Continue is offered, only printing again.
+    void printCancelledAtTheLastSum() {
+        report_printing::setPrintDialogHook([](const std::optional<QPageLayout>&) { return std::unique_ptr<QPagedPaintDevice>(); });
+        startWith({1});
+        for (int n = 1; n <= 200; ++n) {
+            answerRight();
+            if (n < 200) button("ContinueButton").Push();
+        }
+        QCOMPARE(Module1::N, 200);
+        button("PrintButton").Push();
+        report_printing::setPrintDialogHook({});
+        QVERIFY(button("ContinueButton").isHidden());
+        QVERIFY(button("PrintButton").isEnabled());
+        QVERIFY(!button("QuitButton").isHidden());
+        QCOMPARE(Module1::Flag2, 0);
+    }
+
+    // A printer or file that cannot take the report: the cancel path, and a plain sentence.
+    void failedPrintIsNoPrintedReport() {
+        report_printing::setPrintDialogHook([](const std::optional<QPageLayout>&) -> std::unique_ptr<QPagedPaintDevice> {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(QStringLiteral("/dev/full"));
+            return printer;
+        });
+        startWith({1});
+        answerRight();
+        button("PrintButton").Push();
+        report_printing::setPrintDialogHook({});
+        QCOMPARE(status(), QString::fromUtf8(report_printing::kPrintFailed));
+        QCOMPARE(Module1::Flag2, 0);
+        QVERIFY(button("PrintButton").isEnabled());
+        QVERIFY(!button("ContinueButton").isHidden());
+        QVERIFY(!button("QuitButton").isHidden());
+    }
+
+    // What the pupil sees is the repaint: for a plain figure, a π sum, a pyramid with the "2"
+    // in the π slot and an angle sum, it draws exactly the pixels of the sum's first drawing.
+    void repaintDrawsTheFirstDrawing() {
+        QImage figureInk, questionInk;
+        Window1::setFirstDrawingObserverForTesting([&](const QImage& figure, const QImage& question) {
+            figureInk = figure.copy();
+            questionInk = question.copy();
+        });
+        startWith({1, 5, 6, 9});
+        const std::vector<std::pair<const char*, std::function<bool(int)>>> kinds = {
+            {"plain figure", [](int n) { return Module1::Pi[n].isEmpty() && Module1::Unit1[n] != QStringLiteral("°"); }},
+            {"π", [](int n) { return Module1::Pi[n] == QStringLiteral("π"); }},
+            {"2 in the π slot", [](int n) { return Module1::Pi[n] == QStringLiteral("2"); }},
+            {"angle", [](int n) { return Module1::Unit1[n] == QStringLiteral("°"); }},
+        };
+        QSet<QString> seen;
+        for (int n = 1; n <= 200 && seen.size() < int(kinds.size()); ++n) {
+            const int N = Module1::N;
+            for (const auto& [kind, is] : kinds) {
+                if (seen.contains(QLatin1String(kind)) || !is(N)) continue;
+                seen.insert(QLatin1String(kind));
+                QCOMPARE(darkPixels(w_->Canvas1().rendered()), darkPixels(figureInk));
+                QCOMPARE(darkPixels(w_->Canvas2().rendered()), darkPixels(questionInk));
+            }
+            answerRight();
+            button("ContinueButton").Push();
+        }
+        Window1::setFirstDrawingObserverForTesting({});
+        QCOMPARE(seen.size(), int(kinds.size()));
     }
 
     void repaintShowsTheSum() {

@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -395,6 +396,10 @@ private slots:
     void printServiceUsesKeptSetup();
     void printServiceWithoutSetup();
     void printServiceCancelled();
+    void printServiceFailed_data();
+    void loneThreeShiftPinned_data();
+    void loneThreeShiftPinned();
+    void printServiceFailed();
 };
 
 // Every item of a sum block in its place: number, question with its glyphs, figure labels,
@@ -835,7 +840,7 @@ void ReportTest::printServiceUsesKeptSetup() {
         writer->setPageLayout(pointPage(612, 900));  // the pupil picked a longer paper
         return writer;
     });
-    QVERIFY(report_printing::printReport(kAda));
+    QCOMPARE(report_printing::printReport(kAda), report_printing::Printing::Printed);
     report_printing::setPrintDialogHook({});
     QCOMPARE(calls, 1);
     QVERIFY(given && given->isEquivalentTo(kept));
@@ -864,7 +869,7 @@ void ReportTest::printServiceWithoutSetup() {
         writer->setPageLayout(defaults);
         return writer;
     });
-    QVERIFY(report_printing::printReport(kAda));
+    QCOMPARE(report_printing::printReport(kAda), report_printing::Printing::Printed);
     report_printing::setPrintDialogHook({});
     QVERIFY(!gotSetup);
     const Printed p = readBack(out);
@@ -890,7 +895,7 @@ void ReportTest::printServiceCancelled() {
         asked = true;
         return nullptr;
     });
-    QVERIFY(!report_printing::printReport(kAda));
+    QCOMPARE(report_printing::printReport(kAda), report_printing::Printing::Cancelled);
     report_printing::setPrintDialogHook({});
     QVERIFY(asked);
     QCOMPARE(Module1::Flag2, 0);
@@ -898,6 +903,67 @@ void ReportTest::printServiceCancelled() {
     QCOMPARE(Module1::AveMin, 1);
     QCOMPARE(Module1::AveSec, 2.5);
     QCOMPARE(Module1::xbdisplay[k], x);
+}
+
+// The shift of a lone "3" is one unit for every whole 45 units of x: the places either side
+// of 45 and 90 pin the divisor (34 or 50 would move some of them differently).
+void ReportTest::loneThreeShiftPinned_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("moved");
+    QTest::newRow("44") << 44 << 44;
+    QTest::newRow("45") << 45 << 46;
+    QTest::newRow("89") << 89 << 90;
+    QTest::newRow("90") << 90 << 92;
+}
+
+void ReportTest::loneThreeShiftPinned() {
+    QFETCH(int, x);
+    QFETCH(int, moved);
+    using namespace Module1;
+    const int k = addRectangleSum(10);
+    breadth[k] = QStringLiteral("3");
+    xbdisplay[k] = x;
+    Module1::length[k] = QStringLiteral("3");
+    xldisplay[k] = x;
+    finishPractice(60);
+    const Printed printed = printPractice(file(QStringLiteral("pinned%1").arg(x)), 612, 786, kAda);
+    QCOMPARE(xbdisplay[k], moved);
+    QCOMPARE(xldisplay[k], moved);
+    const int F = 70 - 14;
+    QVERIFY(wordNear(printed.words[0], QStringLiteral("3"), 52 + moved, F + ybdisplay[k]));
+}
+
+// A printer or file that cannot take the report: the printing is no printed report. The
+// practice stays unprinted (the label shift of the first printing undone) and the service
+// says it failed rather than printed.
+void ReportTest::printServiceFailed_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("pdfWriter");
+    QTest::newRow("full device, printer to PDF file") << "/dev/full" << false;
+    QTest::newRow("missing folder, printer to PDF file") << "/nonexistent-folder/report.pdf" << false;
+    QTest::newRow("missing folder, PDF writer") << "/nonexistent-folder/report.pdf" << true;
+}
+
+void ReportTest::printServiceFailed() {
+    QFETCH(QString, path);
+    QFETCH(bool, pdfWriter);
+    addRectangleSum();
+    const int k = addConeSum();
+    finishPractice(125);
+    const int xb = Module1::xbdisplay[k];
+    const int xl = Module1::xldisplay[k];
+    report_printing::setPrintDialogHook([&](const std::optional<QPageLayout>&) -> std::unique_ptr<QPagedPaintDevice> {
+        if (pdfWriter) return std::make_unique<QPdfWriter>(path);
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        return printer;
+    });
+    QCOMPARE(report_printing::printReport(kAda), report_printing::Printing::Failed);
+    report_printing::setPrintDialogHook({});
+    QCOMPARE(Module1::Flag2, 0);
+    QCOMPARE(Module1::xbdisplay[k], xb);
+    QCOMPARE(Module1::xldisplay[k], xl);
 }
 
 QTEST_MAIN(ReportTest)

@@ -326,20 +326,22 @@ private slots:
         QCOMPARE(w.keys, expected);
     }
 
-    void tabAndReturnReachTheFilter() {
+    // Tab and Shift+Tab pass every filter on to the window's focus chain, even a filter that
+    // would swallow them; Return reaches the filter and, let through, the default button.
+    void focusKeysPassTheFilterAndReturnReachesIt() {
         auto& w = show<Probe>();
         auto& f = w.get<TextField>(QStringLiteral("Field"));
         QVERIFY(QTest::qWaitForWindowActive(&w));
         f.setFocus();
         QVERIFY(f.hasFocus());
         w.swallowTab = true;
+        w.keys.clear();
         QTest::keyClick(&f, Qt::Key_Tab);
-        QCOMPARE(w.keys.last(), QString(QChar(9)));
-        QVERIFY(f.hasFocus());  // swallowed: the focus stays
-        w.swallowTab = false;
-        QTest::keyClick(&f, Qt::Key_Tab);
+        QVERIFY(w.keys.isEmpty());
         QVERIFY(w.get<TextField>(QStringLiteral("Next")).hasFocus());
-        f.setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(f.hasFocus());
+        w.swallowTab = false;
         QTest::keyClick(&f, Qt::Key_Return);
         QCOMPARE(w.keys.last(), QString(QChar(13)));
         QCOMPARE(w.go, 1);  // let through: on to the default button
@@ -503,9 +505,10 @@ private slots:
         QVERIFY(gone);  // destroyed later, not inside its own handler
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!gone);
+        // Shown again, the class opens as a new window, reached through the registry.
         auto& again = show<Other>();
-        QVERIFY(&again != nullptr);
         QVERIFY(find<Other>() == &again);
+        QVERIFY(again.isVisible());
     }
 
     void closeRequestCanBeRefused() {

@@ -5,6 +5,9 @@
 #include "tutorial/engine/pages.h"
 #include "ui/toolkit/controls.h"
 
+#include <QCloseEvent>
+#include <cstring>
+
 namespace tutorial {
 
 const toolkit::WindowSpec& windowSpec(PageKind kind) {
@@ -41,6 +44,45 @@ bool topicBoxTicked(int topic) {
 
 Page::Page(const PageSpec& spec) : toolkit::Window(QString::fromLatin1(spec.className)), spec_(spec) {
     build(windowSpec(spec.kind), spec.rows);
+    for (const char* name : spec.keptInk) area(name).setKeepsInk(true);
+}
+
+void Page::closeEvent(QCloseEvent* e) {
+    toolkit::Window::closeEvent(e);
+    // The page is gone for the pupil: no tick of its animations may run on it any more.
+    if (e->isAccepted()) stopAnimations();
+}
+
+void Page::stopAnimations() {
+    for (toolkit::Control* c : controls()) {
+        if (auto* t = dynamic_cast<toolkit::Timer*>(c)) t->setMode(toolkit::Timer::Mode::Off);
+        else if (auto* s = dynamic_cast<toolkit::SpriteArea*>(c)) s->Stop();
+    }
+}
+
+toolkit::Timer& Page::timerControl(const char* name) const { return get<toolkit::Timer>(QString::fromLatin1(name)); }
+
+toolkit::SpriteArea& Page::spriteControl(const char* name) const {
+    return get<toolkit::SpriteArea>(QString::fromLatin1(name));
+}
+
+void Page::beginAnimation() {
+    if (auto* more = control<toolkit::PushButton>(QStringLiteral("PushButton1"))) {
+        more->setCaption(QStringLiteral("Wait"));
+        more->setEnabled(false);
+    }
+}
+
+void Page::endAnimation() {
+    if (auto* more = control<toolkit::PushButton>(QStringLiteral("PushButton1"))) {
+        more->setCaption(QStringLiteral("Continue"));
+        more->setEnabled(true);
+    }
+}
+
+bool Page::animating() const {
+    const auto* more = control<toolkit::PushButton>(QStringLiteral("PushButton1"));
+    return more && !more->isEnabled();
 }
 
 void Page::Event_Open() {
@@ -116,8 +158,51 @@ void Page::Canvas1_Paint(DrawingContext& g) {
 
 void Page::Canvas2_Paint(DrawingContext& g) { drawList(spec_.canvas2, g); }
 
+void Page::paintCanvas1(DrawingContext& g) { paintWith("Canvas1", g, &Page::Canvas1_Paint); }
+void Page::paintCanvas2(DrawingContext& g) { paintWith("Canvas2", g, &Page::Canvas2_Paint); }
+
+void Page::paintWith(const char* areaName, DrawingContext& g, void (Page::*handler)(DrawingContext&)) {
+    const char* outerArea = paintingArea_;
+    DrawingContext* outerContext = paintContext_;
+    paintingArea_ = areaName;
+    paintContext_ = &g;
+    (this->*handler)(g);
+    paintingArea_ = outerArea;
+    paintContext_ = outerContext;
+}
+
+DrawingContext& Page::ink(const char* name) const {
+    if (paintingArea_ && paintContext_ && std::strcmp(paintingArea_, name) == 0) return *paintContext_;
+    return area(name).context();
+}
+
+void Page::repaintNow(const char* name) {
+    toolkit::DrawingArea& a = area(name);
+    a.Refresh();
+    a.repaint();
+}
+
 StepAction drawOn(const char* areaName, DrawList list) {
-    return {nullptr, [areaName, list = std::move(list)](Page& page) { drawList(list, page.ink(areaName)); }};
+    return {nullptr, [areaName, list = std::move(list)](Page& page) { drawList(list, page.ink(areaName)); },
+            areaName};
+}
+
+StepAction runTimer(const char* timerName) {
+    return {nullptr, [timerName](Page& page) { page.timerControl(timerName).setMode(toolkit::Timer::Mode::Multiple); },
+            timerName};
+}
+
+StepAction runSprites(const char* spriteArea) {
+    return {nullptr, [spriteArea](Page& page) { page.spriteControl(spriteArea).Run(); }, spriteArea};
+}
+
+StepAction waitForAnimation() {
+    return {nullptr, [](Page& page) { page.beginAnimation(); }, "PushButton1"};
+}
+
+StepAction putBackdrop(const char* areaName, Picture (*picture)()) {
+    return {nullptr, [areaName, picture](Page& page) { page.area(areaName).setBackdrop(picture ? picture() : Picture{}); },
+            areaName};
 }
 
 void drawFigure(const Figure& figure, DrawingContext& g) {

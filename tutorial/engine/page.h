@@ -34,6 +34,40 @@
 //      once in the table of tutorial/engine/pages.cpp.
 // The tour (tutorial/chain.cpp) already knows every page by name: Back, Next and the seams
 // between topics work as soon as the page is in the table.
+//
+// Animations (a sliding triangle, an unrolling cylinder, sprites on a sprite area):
+//   - A timer is a row: tpl::timer("Timer1", 10, &Revision2::Timer1_Action), off at the start.
+//     A step starts it with runTimer("Timer1") (repeating) and a tick stops it with
+//     timerControl("Timer1").setMode(toolkit::Timer::Mode::Off).
+//   - A sprite area is a row in place of a second drawing area:
+//     tpl::spriteArea("SpriteSurface1", {379, 38, 240, 145}, "Rectangle2", 100,
+//                     &Revision5::SpriteSurface1_NextFrame); a step runs it with
+//     runSprites("SpriteSurface1"), the page reaches it with spriteControl("SpriteSurface1").
+//   - While an animation runs, "Continue" reads "Wait" and is disabled: call beginAnimation()
+//     (or put the step action waitForAnimation() in the step) when the page says it starts,
+//     and endAnimation() in the tick that ends it; animating() tells which holds.
+//   - In a page's hooks: timerControl("Timer1"), spriteControl("SpriteSurface1"). The step
+//     actions have names of their own (runTimer, runSprites, waitForAnimation, putBackdrop)
+//     because inside a page class the members of the page and of Qt's widgets come first.
+//   - Closing the page (Close, Next, Back, in any state) stops every timer and sprite area of
+//     the page at once: no tick reaches a closed page. Use timer rows, never QTimer::singleShot
+//     or a timer of your own, so that this holds.
+//   - A backdrop for a drawing area in a step: putBackdrop("Canvas2", &Pictures::CylindAnimate1).
+//   - pageshot waits while "Continue" is disabled, so it can picture any press of an animated
+//     page: `pageshot Revision8 out.png 12`.
+//
+// Repaints, one rule for every page:
+//   - What a paint handler draws (the spec's canvas1/canvas2 lists, a Canvas1_Paint override)
+//     is drawn again at every paint, through the paint event's context g.
+//   - What a step draws (drawOn, a drawing hook through ink("CanvasN")) goes on the area's
+//     ink. Repaints that Qt makes by itself (an overlapping label shown, the window uncovered)
+//     keep the ink. A repaint the page asks for (repaintNow("Canvas2"), a new backdrop) leaves
+//     only what the paint handler draws: the ink is cleared.
+//   - A page whose step drawings must stay until it closes, through its own repaints, lists
+//     the areas in PageSpec::keptInk.
+//   - A paint handler never draws on the ink: inside an area's paint handler ink("CanvasN")
+//     hands back the paint event's context, so a hook that draws "on the area's own context"
+//     while painting draws the same picture once, instead of asking for a repaint for ever.
 #include "graphics/drawing_context.h"
 #include "tutorial/engine/drawing.h"
 #include "ui/toolkit/window.h"
@@ -41,16 +75,24 @@
 #include <functional>
 #include <vector>
 
+namespace toolkit {
+class SpriteArea;
+class Timer;
+} // namespace toolkit
+
 namespace tutorial {
 
 class Page;
 
 enum class PageKind { HelpWindow, RevisionPage };
 
-// One thing a reveal step does: show a control, or run a drawing hook of the page.
+// One thing a reveal step does: show a control, or run a drawing hook of the page. `uses`
+// names the control a drawing or an animation action works on, so that the page's data can be
+// checked against its controls (a hook of the page's own names none).
 struct StepAction {
     const char* show = nullptr;
     std::function<void(Page&)> draw;
+    const char* uses = nullptr;
 };
 
 // Shows the named control (its own visible flag on).
@@ -64,6 +106,15 @@ StepAction drawing(void (P::*hook)()) {
 
 // Draws a list on the named area's retained ink (the figure drawn by a reveal step).
 StepAction drawOn(const char* area, DrawList list);
+
+// Sets the named timer repeating (its row gives the period and the tick handler).
+StepAction runTimer(const char* timer);
+// Runs the named sprite area's animation (NextFrame at every frame period).
+StepAction runSprites(const char* spriteArea);
+// "Continue" reads "Wait" and is disabled until the page calls endAnimation().
+StepAction waitForAnimation();
+// Sets the named drawing area's backdrop picture (a repaint the page asks for: see above).
+StepAction putBackdrop(const char* area, Picture (*picture)());
 
 struct RevealStep {
     std::vector<StepAction> actions;  // in order
@@ -108,6 +159,9 @@ struct PageSpec {
     // and of Canvas2 by the default paint handlers.
     DrawList canvas1{};
     DrawList canvas2{};
+    // Drawing areas whose step drawings stay until the page closes, even through a repaint
+    // the page asks for.
+    std::vector<const char*> keptInk{};
 };
 
 // The window properties of the two kinds of page.
@@ -129,21 +183,45 @@ public:
     // "Continue": performs the next reveal step.
     void PushButton1_Action();
 
+    // The paint events of Canvas1 and Canvas2 as the template rows bind them: they run the
+    // paint handlers above with ink() of that area handing back g.
+    void paintCanvas1(DrawingContext& g);
+    void paintCanvas2(DrawingContext& g);
+
     // ---- For hooks ----
     toolkit::DrawingArea& area(const char* name) const;
     // The area's own drawing context, whose font, size, style and colour persist between
     // steps; what is drawn on it shows at once and is not redrawn by the paint handler.
-    DrawingContext& ink(const char* name) const { return area(name).context(); }
+    // Inside that area's paint handler: the paint event's context (see the repaint rule).
+    DrawingContext& ink(const char* name) const;
+    // A repaint of the area that the page asks for, made before the call returns: the ink is
+    // cleared (unless the area is in keptInk) and the paint handler draws afresh.
+    void repaintNow(const char* name);
+
+    // ---- Animations ----
+    toolkit::Timer& timerControl(const char* name) const;
+    toolkit::SpriteArea& spriteControl(const char* name) const;
+    // "Continue" reads "Wait" and is disabled; endAnimation() gives it back as "Continue",
+    // enabled. Neither shows a "Continue" that the last step hid.
+    void beginAnimation();
+    void endAnimation();
+    bool animating() const;
+    // Stops every timer and sprite area of the page (closing does it).
+    void stopAnimations();
 
 protected:
     // Back and Next by the tour's rule, decided once, when the page opens.
     void Event_Open() override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     bool shown(const char* name) const;
     void perform(std::size_t step);  // 1-based
+    void paintWith(const char* area, DrawingContext& g, void (Page::*handler)(DrawingContext&));
 
     const PageSpec& spec_;
+    const char* paintingArea_ = nullptr;  // the area whose paint handler runs, if any
+    DrawingContext* paintContext_ = nullptr;
 };
 
 // Draws a figure through a drawing context (the help windows' Canvas1_Paint).

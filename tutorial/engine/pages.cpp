@@ -1,6 +1,8 @@
 #include "tutorial/engine/pages.h"
 
 #include "tutorial/circles/pages.h"
+#include "tutorial/cylinders/pages.h"
+#include "tutorial/parallelograms/pages.h"
 #include "tutorial/rectangles/pages.h"
 
 namespace tutorial {
@@ -10,7 +12,8 @@ namespace {
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
-        for (auto topicPages : {rectangles::pages, circles::pages, circles::arcPages})
+        for (auto topicPages : {rectangles::pages, parallelograms::pages, cylinders::pages, circles::pages,
+                                circles::arcPages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;
     }();

@@ -69,7 +69,7 @@ inline Row figureFrame() { return {.kind = Kind::Rectangle, .name = "Rectangle1"
 inline Row figureArea(bool nestedInFrame) {
     return {.kind = Kind::DrawingArea, .name = "Canvas1", .box = {280, 33, 120, 98},
             .parent = nestedInFrame ? "Rectangle1" : nullptr,
-            .events = {toolkit::on::Paint(&Page::Canvas1_Paint)}};
+            .events = {toolkit::on::Paint(&Page::paintCanvas1)}};
 }
 
 // An Example or Solution heading, 80 by 16.
@@ -138,8 +138,8 @@ inline Row revisionFrame(const char* name, int left) {
 inline Row revisionArea(const char* name, Box b, const char* frame, bool painted) {
     Row r{.kind = Kind::DrawingArea, .name = name, .box = b, .parent = frame};
     if (painted) {
-        r.events = {name == std::string_view("Canvas2") ? toolkit::on::Paint(&Page::Canvas2_Paint)
-                                                        : toolkit::on::Paint(&Page::Canvas1_Paint)};
+        r.events = {name == std::string_view("Canvas2") ? toolkit::on::Paint(&Page::paintCanvas2)
+                                                        : toolkit::on::Paint(&Page::paintCanvas1)};
     }
     return r;
 }
@@ -155,6 +155,26 @@ inline Row text(const char* name, Box b, const Font& font, const QColor& colour,
                 const char* parent = nullptr, bool visible = false) {
     return {.kind = Kind::TextLabel, .name = name, .box = b, .parent = parent, .text = text, .font = font,
             .color = colour, .wraps = true, .visible = visible};
+}
+
+// ---- Animations ----
+
+// A timer, off at the start; `period` in milliseconds; each tick runs the page's handler.
+// A step starts it with runTimer(name).
+template <class P>
+Row timer(const char* name, int period, void (P::*tick)()) {
+    return {.kind = Kind::Timer, .name = name, .mode = toolkit::Timer::Mode::Off, .period = period,
+            .events = {toolkit::on::Action(tick)}};
+}
+
+// A sprite area in a figure frame, in place of a drawing area (the circles page): still at
+// the start; a step runs it with runSprites(name), and at every `framePeriod` milliseconds
+// the page's NextFrame handler moves its sprites before the frame shows.
+template <class P>
+Row spriteArea(const char* name, Box b, const char* frame, int framePeriod, void (P::*nextFrame)(),
+               Picture (*backdrop)() = nullptr) {
+    return {.kind = Kind::SpriteArea, .name = name, .box = b, .parent = frame, .period = framePeriod,
+            .picture = backdrop, .events = {toolkit::on::NextFrame(nextFrame)}};
 }
 
 } // namespace tutorial::tpl

@@ -45,7 +45,7 @@ const char* const kPracticeText =
     "     again.\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r"
     "2.  Type in your name. (If necessary, enter your class. If the date shown is wrong, correct it.)\r\r"
     "3.  Select \"Easy\" if you are a beginner and wish to practice on sums that are easy to solve.\r\r\r\r\r"
-    "4.  Click 'Practice Now' and follow the instructions on screen after that.\r\r"
+    "4.  Click 'Practise Now' and follow the instructions on screen after that.\r\r"
     "Maximum number of sums per session: 200 (New sums will be generated with each session.)";
 
 const char* const kChoosingTopics =
@@ -71,8 +71,8 @@ const char* const kAwardsIntro =
 const char* const kAwardRules =
     "Initially the user is awarded a star for every 8 sums done correctly. The number of correct sums needed to "
     "earn an award varies slightly with the type of sums and the score.\r\r\r"
-    "After getting three stars, the next award will be a medal.\r\r\r\r"
-    "After two medals, the final award will be a cup.\r\r\r\r"
+    "After getting two stars, the next award will be a medal.\r\r\r\r"
+    "After three medals, the final award will be a cup.\r\r\r\r"
     "If the user gets 8 sums wrong, he gets a 'bomb'. If he has already received awards, the 'bomb' will "
     "replace his latest award. He will need to get another award to replace the 'bomb'.";
 

@@ -26,6 +26,15 @@ void Window1::setFontListForTesting(std::function<QStringList()> fontList) {
     fontListSource() = std::move(fontList);
 }
 
+Window1::FirstDrawingObserver& Window1::firstDrawingObserver() {
+    static FirstDrawingObserver observer;
+    return observer;
+}
+
+void Window1::setFirstDrawingObserverForTesting(FirstDrawingObserver observer) {
+    firstDrawingObserver() = std::move(observer);
+}
+
 Window1::MarkFont Window1::chooseMarkFont(const QStringList& installed) {
     for (auto i = installed.size() - 1; i >= 0; --i) {
         const QString& name = installed[i];
@@ -50,4 +59,6 @@ void Window1::Event_Open() {
     get<toolkit::PushButton>(QStringLiteral("HelpButton")).setCaption(QStringLiteral("Teach Me"));
     get<toolkit::TextLabel>(QStringLiteral("RorWStaticText"))
         .setText(QStringLiteral("To begin, enter your name or click a button for more info."));
+    // The prompt asks for a name: letters typed at once go into the name field.
+    get<toolkit::TextField>(QStringLiteral("NameField")).setFocus();
 }

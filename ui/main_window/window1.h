@@ -37,6 +37,10 @@ public:
     // The installed font list that Event_Open scans; tests put in their own (empty function:
     // the platform's list).
     static void setFontListForTesting(std::function<QStringList()> fontList);
+    // Tests see a sum's first drawing (the figure area's and the question area's ink, the
+    // generator's π included) just before it is dropped for the repaint.
+    using FirstDrawingObserver = std::function<void(const QImage& figure, const QImage& question)>;
+    static void setFirstDrawingObserverForTesting(FirstDrawingObserver observer);
 
     // ---- Window events ----
     void Event_Open() override;
@@ -72,6 +76,7 @@ public:
     void HelpButton_Action();
 
 private:
+    static FirstDrawingObserver& firstDrawingObserver();
     toolkit::TextLabel& label(const char* name) const;
     toolkit::PushButton& button(const char* name) const;
     toolkit::TextField& field(const char* name) const;

@@ -240,6 +240,7 @@ void Window1::firstDrawing() {
     g2.TextFont = QStringLiteral("Times");
     g2.TextSize = 12;
 
+    if (firstDrawingObserver()) firstDrawingObserver()(Canvas1().ink(), Canvas2().ink());
     // Dropping the ink repaints the areas.
     Canvas1().clearInk();
     Canvas2().clearInk();
@@ -356,6 +357,9 @@ void Window1::OKButton_Action() {
     sums::angleNoteShown = false;
     label("StaticText38").setText(RorW1[N]);
     label("StaticText39").setText(RorW2[N]);
+    // The answer fields gave up the focus when they were disabled: it goes to what the pupil
+    // needs next, never to a button that a stray Space would press by accident.
+    button("ContinueButton").setFocus();
 }
 
 // ---- Sum clock and next sum ----
@@ -429,9 +433,9 @@ void Window1::PrintButton_Action() {
     button("ContinueButton").hide();
     button("QuitButton").hide();
     button("PrintButton").setEnabled(false);
-    const bool printed = report_printing::printReport(
+    const report_printing::Printing printing = report_printing::printReport(
         {field("NameField").text(), field("ClassField").text(), field("DateField").text()});
-    if (printed) {
+    if (printing == report_printing::Printing::Printed) {
         button("PushButton1").setEnabled(false);
         button("ContinueButton").hide();
         button("QuitButton").show();
@@ -440,7 +444,10 @@ void Window1::PrintButton_Action() {
         button("ContinueButton").setVisible(!(N == MaxNo || Flag2 == 1));
         button("QuitButton").show();
     }
-    label("RorWStaticText").setText(report::scoreStatus());
+    // A printing that failed is no printed report: the pupil is told so in plain words.
+    label("RorWStaticText").setText(printing == report_printing::Printing::Failed
+                                        ? QString::fromUtf8(report_printing::kPrintFailed)
+                                        : report::scoreStatus());
 }
 
 // Once the report has been printed, the disabled button points the pupil to the File menu.

@@ -2,7 +2,9 @@
 
 #include "session/module1.h"
 
+#include <QFile>
 #include <QPrinter>
+#include <algorithm>
 
 namespace report_printing {
 namespace {
@@ -37,7 +39,24 @@ void pageSetup() {
     if (chosen) Module1::PageSetup = report::setupText(*chosen);
 }
 
-bool printReport(const report::PupilDetails& details) {
+namespace {
+
+// A PDF file that the job should have written: whole when it begins as a PDF and ends with
+// the end-of-file mark. Writes that fail (a full disk) leave it short or empty; the PDF
+// writer itself does not tell.
+bool pdfFileWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (file.read(5) != "%PDF-") return false;
+    const qint64 size = file.size();
+    if (size < 16) return false;
+    file.seek(std::max<qint64>(0, size - 64));
+    return file.read(64).contains("%%EOF");
+}
+
+} // namespace
+
+Printing printReport(const report::PupilDetails& details) {
     const QString totalTime = report::beginPrinting();
 
     // The page size comes from the page setup; choices made in the print dialog do not change
@@ -49,10 +68,18 @@ bool printReport(const report::PupilDetails& details) {
     }
     const report::ReportPage page = report::pageOf(kept ? *kept : defaultPageSetup());
 
-    if (!printDialogHook()) return false;
+    if (!printDialogHook()) return Printing::Cancelled;
     std::unique_ptr<QPagedPaintDevice> printer = printDialogHook()(kept);
-    if (!printer) return false;
-    return report::printReport(*printer, page, details, totalTime);
+    if (!printer) return Printing::Cancelled;
+    const report::PrintedMarks before = report::printedMarks();
+    if (!report::printReport(*printer, page, details, totalTime)) return Printing::Failed;
+    if (const auto* toFile = dynamic_cast<const QPrinter*>(printer.get());
+        toFile && toFile->outputFormat() == QPrinter::PdfFormat && !toFile->outputFileName().isEmpty() &&
+        !pdfFileWhole(toFile->outputFileName())) {
+        report::restorePrintedMarks(before);
+        return Printing::Failed;
+    }
+    return Printing::Printed;
 }
 
 } // namespace report_printing

@@ -33,10 +33,17 @@ QPageLayout defaultPageSetup();
 // confirming it replaces Module1::PageSetup with the new setup text, cancelling keeps it.
 void pageSetup();
 
+enum class Printing { Printed, Cancelled, Failed };
+
+// The sentence the status line shows when the printer or file could not take the report.
+inline constexpr const char* kPrintFailed =
+    "The report could not be printed. Please check the printer (or the file and its folder) and try again.";
+
 // The printing part of Window1.PrintButton_Action, between the handler's control changes:
 // count and average time, the page setup, the print dialog and, when a printer is given, the
-// whole report (which sets Module1::Flag2). Returns true when the report was printed, false
-// when the dialog was cancelled (or the printer could not be opened).
-bool printReport(const report::PupilDetails& details);
+// whole report (which sets Module1::Flag2). Printed when the report went to the printer or
+// file; Cancelled when the dialog was cancelled; Failed when the printer could not be opened
+// or the report could not be written (the practice is then left as it was, unprinted).
+Printing printReport(const report::PupilDetails& details);
 
 } // namespace report_printing

@@ -79,6 +79,19 @@ void applyTextColor(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     w->setPalette(pal);
 }
 
+// A disabled field keeps its text readable: the text in its own colour on a light grey ground
+// (black on it is about 15 : 1), where the style's default greys the text out (about 1.6 : 1).
+const QColor kDisabledFieldGround(234, 234, 234);
+
+void keepDisabledTextReadable(QWidget* w, const QColor& text) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Disabled, QPalette::Text, text);
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, text);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, text);
+    pal.setColor(QPalette::Disabled, QPalette::Base, kDisabledFieldGround);
+    w->setPalette(pal);
+}
+
 } // namespace
 
 // ---- TextLabel ----
@@ -398,13 +411,17 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     applyTextColor(this, QPalette::Base, Qt::white);
     applyTextColor(this, QPalette::Text, Qt::black);
+    keepDisabledTextReadable(this, Qt::black);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (events.TextChange) events.TextChange();
     });
 }
 
 void TextField::setTextStyle(const TextStyle& s) { setFont(s.font()); }
-void TextField::setTextColor(const QColor& c) { applyTextColor(this, QPalette::Text, c); }
+void TextField::setTextColor(const QColor& c) {
+    applyTextColor(this, QPalette::Text, c);
+    keepDisabledTextReadable(this, c);
+}
 
 QString TextField::keyText(const QKeyEvent& e) {
     switch (e.key()) {
@@ -425,20 +442,32 @@ QString TextField::keyText(const QKeyEvent& e) {
     case Qt::Key_PageDown: return QString(QChar(12));
     default: break;
     }
-    const QString t = e.text();
-    return t.isEmpty() ? QString() : t.left(1);
+    // The whole text the key would type: a key that types two characters is judged on both.
+    return e.text();
+}
+
+bool TextField::isEditingCommand(const QKeyEvent& e) {
+    // The editing shortcuts act on the field as commands; nothing they do is typing.
+    for (const auto command : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy,
+                               QKeySequence::Paste, QKeySequence::SelectAll})
+        if (e.matches(command)) return true;
+    return false;
 }
 
 bool TextField::event(QEvent* e) {
-    // Filtered here rather than in keyPressEvent, so that Tab reaches the filter before Qt
-    // moves the focus.
+    // Filtered here rather than in keyPressEvent, so that the filter sees every key before the
+    // field does. Every key that would put text into the field goes through the filter, with
+    // or without modifiers; only the editing shortcuts and the focus keys pass it by: Tab and
+    // Shift+Tab go on to the window's focus chain.
     if (e->type() == QEvent::KeyPress && events.KeyDown) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const bool command = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        const QString key = keyText(*k);
-        if (!command && !key.isEmpty() && events.KeyDown(key)) {
-            k->accept();
-            return true;
+        const bool focusKey = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+        if (!focusKey && !isEditingCommand(*k)) {
+            const QString key = keyText(*k);
+            if (!key.isEmpty() && events.KeyDown(key)) {
+                k->accept();
+                return true;
+            }
         }
     }
     return QLineEdit::event(e);
@@ -456,6 +485,7 @@ void CheckBox::setTextStyle(const TextStyle& s) { setFont(s.font()); }
 // ---- DropDownList ----
 
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
+    keepDisabledTextReadable(this, Qt::black);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         if (events.Action) events.Action();
     });

@@ -284,9 +284,12 @@ public:
     void setTextStyle(const TextStyle& s);
     void setTextColor(const QColor& c);
 
-    // The one-character text of a key event, as KeyDown receives it; empty for a key that
-    // has none (a modifier alone, a function key).
+    // The text of a key event as KeyDown receives it: the key's whole text, or one control
+    // character for an editing or moving key (backspace 8, tab 9, return 13, left 28, ...);
+    // empty for a key that types nothing (a modifier alone, a function key).
     static QString keyText(const QKeyEvent& e);
+    // Undo, redo, cut, copy, paste and select all by their platform keys.
+    static bool isEditingCommand(const QKeyEvent& e);
 
 protected:
     bool event(QEvent* e) override;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <map>
 
 namespace toolkit {
@@ -332,6 +333,13 @@ bool Window::closeForQuit() {
     const bool closed = close();
     quitting_ = false;
     return closed;
+}
+
+void Window::showEvent(QShowEvent* e) {
+    // A window without a title shows none: the platform would otherwise put the program's
+    // name in an empty title bar. The widget's own title stays empty.
+    if (windowTitle().isEmpty() && windowHandle()) windowHandle()->setTitle(QStringLiteral(" "));
+    QWidget::showEvent(e);
 }
 
 void Window::closeEvent(QCloseEvent* e) {

@@ -93,6 +93,7 @@ protected:
     }
 
     void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
 

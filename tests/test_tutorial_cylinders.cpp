@@ -1,0 +1,819 @@
+// The teaching pages of cylinders as the pupil meets them: the five help windows opened by the
+// help number and by the tour, their buttons, texts, blanks, creation order and hosts, every π
+// and raised digit over the blanks it fills, the bars of the root signs, and the figures; the
+// revision page Revision8 step by step with its unrolling; and the main window's Teach Me and
+// Help Me reaching them.
+#include "graphics/fonts.h"
+#include "graphics/pictures.h"
+#include "graphics/text_layout.h"
+#include "session/help_dispatch.h"
+#include "session/module1.h"
+#include "support/test_support.h"
+#include "tutorial/chain.h"
+#include "tutorial/engine/page.h"
+#include "tutorial/engine/pages.h"
+#include "ui/main_window/window1.h"
+#include "ui/toolkit/window.h"
+
+#include <QFontMetricsF>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <set>
+
+using namespace toolkit;
+
+namespace {
+
+const QString CR = QString(QChar(13));
+
+struct TextRow {
+    const char* page;
+    const char* control;
+    const char* text;
+};
+
+// Problem and solution texts and headings, as documented.
+const TextRow kTexts[] = {
+    {"HelpWindow27", "StaticText2",
+     "The diameter of a solid cylinder is 4.4 cm and its height is 8.3 cm. Calculate\r  (a) its volume and\r  (b) its surface area.\r(Take     = 3.142.)"},
+    {"HelpWindow27", "StaticText1",
+     "The radius of a solid cylinder is 8 cm and its height is 12.5 cm. Calculate\r  (a) in litres, its volume and\r  (b) its surface area.\r(Take     = 3.142.)"},
+    {"HelpWindow27", "StaticText41",
+     "Example 1"},
+    {"HelpWindow27", "StaticText4",
+     "Example 2"},
+    {"HelpWindow27", "StaticText5",
+     "(a)   Volume of cylinder = Base area x Height\r                                      =    r   h\r                                      = 3.142 x 8   x 12.5 \r                                      = 2513.6 cm\r                                      = 2513.6 ÷ 1000 litres\r                                      = 2.51 litres (2 dec. places)  (Ans.)\r"},
+    {"HelpWindow27", "StaticText21",
+     "(b)    Surface area\t= Area of top and bottom + side\r                              = 2 x    r   + 2   r h\r                              = 2 x 3.142 x 8   + 2 x 3.142 x 8 x 12.5\r                              = 1030.576\r                              = 1030.58 cm   (2 dec. places)   (Ans.)"},
+    {"HelpWindow27", "StaticText7",
+     "(a)  Radius = Diameter ÷ 2\r                   = 2.2 cm\r\r       Volume of cylinder = Base area x Height\r                                     =    r   h\r                                     = 3.142 x 2.2   x 8.3 \r                                     = 126.220\r                                     = 126.22 cm   (2 dec. pl.)    (Ans.)\r"},
+    {"HelpWindow27", "StaticText20",
+     "(b)    Surface area\t= Area of top and bottom + side\r                              = 2 x    r   + 2   r h\r                              = 2   r (r + h)\r                              = 2 x 3.142 x 2.2 (2.2 + 8.3)\r                              = 145.160\r                              = 145.16 cm   (2 dec. places)   (Ans.)"},
+    {"HelpWindow27", "StaticText8",
+     "Solution 1"},
+    {"HelpWindow27", "StaticText9",
+     "Solution 2"},
+    {"HelpWindow28", "StaticText2",
+     "The volume of a solid cylinder is 1596 cm   and its radius is 7.2 cm. Find\r  (a) its height and\r  (b) its surface area.\r(Take     = 3.142.)"},
+    {"HelpWindow28", "StaticText1",
+     "The volume of a solid cylinder is 1360 cm   and its height is 7.7 cm. Find\r  (a) its radius and\r  (b) its surface area.\r(Take     = 3.142.)"},
+    {"HelpWindow28", "StaticText41",
+     "Example 3"},
+    {"HelpWindow28", "StaticText4",
+     "Example 4"},
+    {"HelpWindow28", "StaticText5",
+     "(a)      r   h = Volume of cylinder\r        3.142 x r   x 7.7 = 1360 \r                              r   = 1360 ÷ 3.142 ÷ 7.7\r                               r  = √(1360 ÷ 3.142 ÷ 7.7)\r                                  = 7.497\r                      Radius = 7.50 cm  (2 dec. places)  (Ans.)\r"},
+    {"HelpWindow28", "StaticText20",
+     "(b)    Surface area\t= Area of top and bottom + side\r                              = 2 x    r   + 2   r h\r                              = 2   r (r + h)\r                              = 2 x 3.142 x 7.2 (7.2 + 9.8)\r                              = 769.161\r                              = 769.16 cm   (2 dec. places)   (Ans.)"},
+    {"HelpWindow28", "StaticText7",
+     "(a)      r   h = Volume of cylinder\r        3.142 x 7.2   x Height = 1596 \r        Height  = 1596 ÷ 3.142 ÷ 7.2\r                     = 9.798\r                     = 9.80 cm  (2 dec. places)   (Answer)\r"},
+    {"HelpWindow28", "StaticText8",
+     "Solution 3"},
+    {"HelpWindow28", "StaticText9",
+     "Solution 4"},
+    {"HelpWindow28", "StaticText21",
+     "(b)  Surface area\t= Area of top and bottom + side\r                            = 2 x    r   + 2   r h\r                            = 2 x 3.142 x 7.5  + 2 x 3.142 x 7.5 x 7.7\r                            = 716.376\r                            = 716.38 cm   (2 dec. places)   (Answer)"},
+    {"HelpWindow29", "StaticText2",
+     "A cylinder contains 2.2 litres of water to a depth of 10.2 cm. Find\r  (a) in cm, its radius and\r  (b) its surface area below water.\r(Take     = 3.142.)"},
+    {"HelpWindow29", "StaticText50",
+     "[Note: Volume in litres must be converted to cm .]\r           1 litre = 1 000 cm ."},
+    {"HelpWindow29", "StaticText1",
+     "A cylinder of diameter 7.4 cm contains water to a depth of 4.5 cm. Calculate\r  (a) the volume of water and\r  (b) the surface area under water.\r(Take     = 3.142.)"},
+    {"HelpWindow29", "StaticText41",
+     "Example 5"},
+    {"HelpWindow29", "StaticText4",
+     "Example 6"},
+    {"HelpWindow29", "StaticText5",
+     "(a)  Volume of water =    r  h\r                                 = 3.142 x 3.7   x 4.5\r                                 = 193.562 \r                                 = 193.56 cm    (2 dec. places)   (Ans.)\r"},
+    {"HelpWindow29", "StaticText21",
+     "(b)  Surface area\t= Area of base + Area of side\r                            =    r  + 2   rh\r                            = 3.142 x 3.7   + 2 x 3.142 x 3.7 x 4.5\r                            = 147.642\r                            = 147.64 cm     (2 dec. places)    (Ans.)"},
+    {"HelpWindow29", "StaticText7",
+     "(a)     r  h = Volume of water\r       3.142 x r   x 10.2 = \t2.2 x 1000 cm\t\t\t\t\t\r                               r   =  2200 ÷ 3.142 ÷ 10.2\r                                 r =  √(2200 ÷ 3.142 ÷ 10.2) \r                                   = 8.285 \r                       Radius = 8.29 cm  (2 dec. places)    (Answer)\r"},
+    {"HelpWindow29", "StaticText8",
+     "Solution 5"},
+    {"HelpWindow29", "StaticText9",
+     "Solution 6"},
+    {"HelpWindow29", "StaticText10",
+     "2.6 litres of water are poured into a cylinder of radius \r9.3 cm. Find\r  (a) in cm, the depth of the water and\r  (b) the surface area below water.\r(Take     = 3.142.)"},
+    {"HelpWindow29", "StaticText52",
+     "[Note: Volume in litres must be converted to cm .]\r           1 litre = 1 000 cm ."},
+    {"HelpWindow29", "StaticText11",
+     "Example 7"},
+    {"HelpWindow29", "StaticText12",
+     "(a)     r  h = Volume of water\r       3.142 x 9.3   x h = \t2.6\tx 1000 cm\t\t\t\t\r                              h =  2600 ÷ 3.142 ÷ 9.3\r                              h =  9.567 \r         Depth of water = 9.57 cm  (2 dec. places)    (Answer)\r"},
+    {"HelpWindow29", "StaticText13",
+     "Solution 7"},
+    {"HelpWindow29", "StaticText18",
+     "(b) Surface area =    r   + 2   rh\r                           = 3.142 x 8.29   + 2 x 3.142 x 8.29 x 10.2\r                           = 747.293\r                           = 747.29 cm     (2 dec. places)  (Answer)\r"},
+    {"HelpWindow29", "StaticText14",
+     "(b) Surface area =    r   + 2   rh\r                           = 3.142 x 9.3   + 2 x 3.142 x 9.3 x 9.57\r                           = 831.033\r                           = 831.03 cm     (2 dec. places)  (Answer)\r"},
+    {"HelpWindow30", "StaticText2",
+     "The solid is half a cylinder of diameter 2.4 cm and length 8.8 cm. Calculate\r  (a) its volume and\r  (b) its surface area.\r(Take     = 3.142.)"},
+    {"HelpWindow30", "StaticText1",
+     "The solid is half a cylinder of diameter 2.8 cm and volume 16 cm . Calculate\r  (a) its length and\r  (b) its surface area.\r(Take     = 3.142.)"},
+    {"HelpWindow30", "StaticText41",
+     "Example 8"},
+    {"HelpWindow30", "StaticText4",
+     "Example 9"},
+    {"HelpWindow30", "StaticText5",
+     "            r   h = Volume of solid (Half a cylinder)\r\r         x 3.142 x 1.4   x h = 16\r                                   h = 16 x 2 ÷ 3.142 ÷ 1.4\r                                      = 5.196\r                          Length = 5.20 cm  (2 dec. places)   (Ans.)"},
+    {"HelpWindow30", "StaticText34",
+     "(a)  Radius = Diameter ÷ 2\r                  = 2.8 ÷ 2\r                  = 1.4 cm\r"},
+    {"HelpWindow30", "StaticText7",
+     "(a)  Volume of solid = Area of cross-section x Length\r                                =      r   h"},
+    {"HelpWindow30", "StaticText20",
+     "(b)  Surface area\t= Area of 2 ends + curved side + top\r               =    r   +    r h + diameter x length\r               = 3.142 x 1.2   + 3.142 x 1.2 x 8.8 + 2.4 x 8.8\r               = 58.824\r               = 58.82 cm     (2 dec. places)   (Answer)"},
+    {"HelpWindow30", "StaticText42",
+     " =    x 3.142 x 1.2   x 8.8 "},
+    {"HelpWindow30", "StaticText43",
+     "= 19.907\r= 19.91 cm   (2 dec. places)  (Answer)"},
+    {"HelpWindow30", "StaticText8",
+     "Solution 8"},
+    {"HelpWindow30", "StaticText9",
+     "Solution 9"},
+    {"HelpWindow30", "StaticText21",
+     "(b)  Surface area\t= Area of 2 ends + curved side + top\r               =    r   +    r h + diameter x length\r               = 3.142 x 1.4   + 3.142 x 1.4 x 5.2 + 2.8 x 5.2\r               = 43.592\r               = 43.59 cm     (2 dec. places)   (Answer)"},
+    {"HelpWindow30a", "StaticText34",
+     "(a)  Internal radius, r = Internal diameter ÷ 2\r                                 = 14 ÷ 2\r                                 = 7 cm\r"},
+    {"HelpWindow30a", "StaticText44",
+     "External radius, R = 7 + 0.3\r                              = 7.3 cm\rInternal height, h = 11.3 - 0.3\r                            = 11 cm\r"},
+    {"HelpWindow30a", "StaticText7",
+     "(a)     r  h = Capacity (Internal volume of cylinder)\r       3.142 x r   x 11 = 1.12 x 1000 cm\r                             r = √1120 ÷ 3.142 ÷ 11\r                               = 5.692\r                               = 5.69 cm     (2 dec. places)   (Answer)"},
+    {"HelpWindow30a", "StaticText19",
+     "       Volume of plastic = Ext. volume of cylinder - Capacity\r                                   =    R  H - 1120\r                                   = 3.142 x 5.89   x 11.2 - 1120\r                                   = 100.828\r                                   = 100.83 cm      (2 dec. pl.)  (Answer)"},
+    {"HelpWindow30a", "StaticText25",
+     "(b)  Enternal radius, R = 5.69 + 0.2\r                                    = 5.89 cm\r      External height, H = 11 + 0.2\r                                    = 11.2 cm\r"},
+    {"HelpWindow30a", "StaticText2",
+     "A cylindrical can made of plastic 2 mm thick, has an internal height of 11 cm. Its capacity is 1.12 litres. Find\r  (a) in cm, its internal radius and\r  (b) the volume of the plastic.\r(Take     = 3.142.)"},
+    {"HelpWindow30a", "StaticText1",
+     "The internal diameter of a cylindrical container made of plastic 3 mm thick, is 14 cm. Its height is 11.3 cm. Calculate\r  (a) in litres, its capacity and\r  (b) in cm , the volume of the plastic.\r(Take     = 3.14.)"},
+    {"HelpWindow30a", "StaticText41",
+     "Example 10"},
+    {"HelpWindow30a", "StaticText4",
+     "Example 11"},
+    {"HelpWindow30a", "StaticText5",
+     "Capacity (Internal volume of cylinder) \r      =    r  h\r      = 3.14 x 7   x 11\r      = 1692.46 cm\r      = 1692.46 ÷ 1000 litres\r      = 1.69 litres         (2 decimal places)    (Answer)"},
+    {"HelpWindow30a", "StaticText8",
+     "Solution 10"},
+    {"HelpWindow30a", "StaticText9",
+     "Solution 11"},
+    {"HelpWindow30a", "StaticText21",
+     "(b)  Volume of plastic = Ext. volume of cylinder - Capacity\r                                   =    R  H - 1692.46\r                                   = 3.14 x 7.3   x 11.3 - 1692.46\r                                   = 198.375\r                                   = 198.38 cm      (2 dec. pl.)  (Answer)"},
+    {"HelpWindow30a", "StaticText29",
+     "Let the external height be H, and the internal height be h.\rLet the external radius be R, and the internal radius be r."},
+    {"HelpWindow30a", "StaticText27",
+     "Let the external height be H, the internal height be h.\rLet the external radius be R and the internal radius be r."},
+};
+
+const char* const kHelpWindows[] = {"HelpWindow27", "HelpWindow28", "HelpWindow29", "HelpWindow30", "HelpWindow30a"};
+
+Window* page(const QString& name) { return registry::findByClassName(name); }
+Window* page(const char* name) { return page(QString::fromLatin1(name)); }
+
+QStringList openPages() {
+    QStringList out;
+    for (const QString& name : tutorial::chain::allPages())
+        if (page(name)) out << name;
+    return out;
+}
+
+// Lets the closed windows go, as the event loop would.
+void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void closeAll() {
+    for (const QString& name : openPages()) page(name)->Close();
+    settle();
+}
+
+Window& opened(const char* name) {
+    if (!page(name)) {
+        closeAll();
+        tutorial::openPage(QString::fromLatin1(name));
+    }
+    return *page(name);
+}
+
+std::set<QString> shownControls(const Window& w) {
+    std::set<QString> out;
+    for (Control* c : w.controls())
+        if (c->widget() && !c->widget()->isHidden()) out.insert(c->name());
+    return out;
+}
+
+bool shown(const Window& w, const char* name) {
+    Control* c = w.findControl(QString::fromLatin1(name));
+    return c && c->widget() && !c->widget()->isHidden();
+}
+
+void push(const QString& pageName, const char* button) {
+    Window* w = page(pageName);
+    QVERIFY2(w, qPrintable(pageName));
+    auto& b = w->get<PushButton>(QString::fromLatin1(button));
+    QVERIFY2(!b.isHidden(), qPrintable(pageName + QLatin1Char('.') + QLatin1String(button)));
+    QTest::mouseClick(&b, Qt::LeftButton);
+    settle();
+}
+
+void tick(std::initializer_list<int> topics) {
+    auto& main = *find<Window1>();
+    for (int k = 1; k <= 10; ++k) {
+        const bool on = std::find(topics.begin(), topics.end(), k) != topics.end();
+        main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(on);
+    }
+}
+
+// A control's left and top in window coordinates.
+QPoint windowPos(const Window& w, const char* name) {
+    QWidget* c = w.findControl(QString::fromLatin1(name))->widget();
+    return c->mapTo(const_cast<Window*>(&w), QPoint(0, 0));
+}
+QPoint windowPos(const Window& w, const QString& name) { return windowPos(w, qPrintable(name)); }
+
+// Where a piece of a label's shown line lies, in window x: its start and end.
+struct Span {
+    double start = 0, end = 0, baseline = 0, lineTop = 0;
+};
+Span spanOf(const Window& w, const char* labelName, int line, const QString& piece, bool lastOccurrence = false) {
+    const auto& label = w.get<TextLabel>(QString::fromLatin1(labelName));
+    const auto lines = label.shownLines();
+    if (line >= static_cast<int>(lines.size())) return {};
+    const auto& l = lines[static_cast<std::size_t>(line)];
+    const auto at = lastOccurrence ? l.text.lastIndexOf(piece) : l.text.indexOf(piece);
+    if (at < 0) return {};
+    TextStyle plain = label.textStyle();
+    plain.underline = false;
+    const QFont f = plain.font();
+    const QPoint origin = windowPos(w, labelName);
+    Span s;
+    s.start = origin.x() + l.x + text_layout::width(l.text.left(at), f);
+    s.end = origin.x() + l.x + text_layout::width(l.text.left(at + piece.size()), f);
+    s.baseline = origin.y() + l.baseline;
+    s.lineTop = origin.y() + label.textStyle().size * line;
+    return s;
+}
+
+int countDark(const QImage& img, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 128 && qGray(img.pixel(x, y)) < 110) ++n;
+    return n;
+}
+
+bool blank(const QImage& img) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) != 0) return false;
+    return true;
+}
+
+int leading(const QString& s) {
+    int n = 0;
+    while (n < s.size() && s[n] == QLatin1Char(' ')) ++n;
+    return n;
+}
+
+QStringList linesOf(const char* pageName, const char* label) {
+    return opened(pageName).get<TextLabel>(QString::fromLatin1(label)).text().split(QChar(13));
+}
+
+} // namespace
+
+class TutorialCylindersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        fonts::registerMapping();
+        Module1::moduleStart();
+        show<Window1>();
+    }
+
+    void cleanup() {
+        closeAll();
+        Module1::moduleStart();
+        tick({});
+    }
+
+    // Runs first, before any picture has loaded: the captions drawn over the figures, found by
+    // their ink where a missing picture leaves the area blank.
+    void captionsWithoutThePicture() {
+        QTemporaryDir empty;
+        struct Caption {
+            const char* page;
+            QRect where;  // the caption's box in Canvas1
+        };
+        const Caption captions[] = {
+            {"HelpWindow27", {81, 44, 26, 10}}, {"HelpWindow28", {81, 44, 26, 10}},
+            {"HelpWindow29", {81, 58, 24, 10}}, {"HelpWindow30a", {86, 44, 26, 10}},
+            {"HelpWindow30", {38, 9, 38, 10}},  {"HelpWindow30", {68, 56, 28, 10}},
+            {"HelpWindow30", {18, 76, 16, 10}}};
+        // Pictures already loaded stay; only a page whose picture has not loaded shows none.
+        Pictures::setExecutableFolderForTesting(empty.filePath(QStringLiteral("bin")));
+        for (const Caption& c : captions) {
+            closeAll();
+            QVERIFY(tutorial::openPage(QString::fromLatin1(c.page)));
+            const QImage img = page(c.page)->get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
+            QVERIFY2(countDark(img, c.where) > 10, c.page);
+        }
+        // Without its picture HelpWindow27 shows its caption alone.
+        const QImage bare = opened("HelpWindow27").get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
+        QVERIFY(blank(bare.copy(0, 0, 80, 98)));
+        // HelpWindow30's pointers: from below "Rectangle" into the figure, and down to "End".
+        const QImage img = opened("HelpWindow30").get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
+        QVERIFY(countDark(img, QRect(45, 22, 4, 18)) > 8);
+        QVERIFY(countDark(img, QRect(27, 60, 4, 14)) > 8);
+        testing_support::useScratchResources();
+    }
+
+    void pagesOpenByClassName() {
+        testing_support::useScratchResources();
+        for (const char* name : kHelpWindows) {
+            QVERIFY(tutorial::pageExists(QString::fromLatin1(name)));
+            QVERIFY(tutorial::openPage(QString::fromLatin1(name)));
+            Window* w = page(name);
+            QVERIFY(w);
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->windowTitle(), QStringLiteral("Quadrivolumetta"));
+            QCOMPARE(w->size(), QSize(680, 510));
+            QCOMPARE(w->minimumSize(), w->maximumSize());
+            QCOMPARE(w->windowModality(), Qt::ApplicationModal);
+            QCOMPARE(w->get<TextLabel>(QStringLiteral("StaticText15")).text(), QStringLiteral("Cylinders"));
+            QCOMPARE(windowPos(*w, "StaticText15"), QPoint(258, 4));
+            QVERIFY(!w->backgroundColor().isValid());
+            const auto& close = w->get<PushButton>(QStringLiteral("CButton"));
+            QCOMPARE(close.geometry().bottom() + 1, 501);
+            QVERIFY(!close.autoDefault() && !close.isDefault());
+            QVERIFY(tutorial::openPage(QString::fromLatin1(name)));  // raises the open one
+            QCOMPARE(page(name), w);
+            closeAll();
+        }
+    }
+
+    // "Help Me" during a practice: the help window of the help number shows Close alone, and
+    // Close leaves only the main window, whatever the topic boxes hold.
+    void helpMeShowsCloseOnly() {
+        tick({8, 9, 10});
+        Module1::Check = 1;
+        for (const char* name : kHelpWindows) {
+            Module1::N = 1;
+            Module1::w = QByteArray(name) == "HelpWindow30a" ? 305 : QByteArray(name).mid(10).toInt();
+            QVERIFY(tutorial::openPage(QString::fromLatin1(name)));
+            const auto controls = shownControls(*page(name));
+            QVERIFY(controls.count(QStringLiteral("CButton")));
+            QVERIFY(!controls.count(QStringLiteral("BackButton")));
+            QVERIFY(!controls.count(QStringLiteral("NextButton")));
+            push(QString::fromLatin1(name), "CButton");
+            QVERIFY(openPages().isEmpty());
+            QVERIFY(find<Window1>());
+        }
+    }
+
+    // The tour through the help windows with only cylinders ticked: Back and Next on each, none
+    // after the last, and back again, each page built afresh.
+    void theHelpWindowsOfTheTour() {
+        Module1::w = 0;
+        Module1::Check = 1;
+        tick({8});
+        QVERIFY(tutorial::openPage(QStringLiteral("HelpWindow27")));
+        const QStringList forward = {"HelpWindow27", "HelpWindow28", "HelpWindow29", "HelpWindow30", "HelpWindow30a"};
+        for (int i = 0; i < forward.size(); ++i) {
+            const Window& w = *page(forward[i]);
+            QVERIFY(shown(w, "BackButton") && shown(w, "CButton"));
+            QCOMPARE(shown(w, "NextButton"), i + 1 < forward.size());
+            if (i + 1 < forward.size()) {
+                push(forward[i], "NextButton");
+                QCOMPARE(openPages(), QStringList{forward[i + 1]});
+            }
+        }
+        for (int i = forward.size() - 1; i > 0; --i) {
+            push(forward[i], "BackButton");
+            QCOMPARE(openPages(), QStringList{forward[i - 1]});
+            QVERIFY(shown(*page(forward[i - 1]), "NextButton"));
+        }
+    }
+
+    // HelpWindow30a's Next: the revision page of the nearest later included topic.
+    void theLastHelpWindowLeadsOn_data() {
+        QTest::addColumn<int>("check");
+        QTest::addColumn<QList<int>>("boxes");
+        QTest::addColumn<bool>("nextShown");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("none ticked") << 0 << QList<int>{} << true << "Revision9";
+        QTest::newRow("8 alone") << 1 << QList<int>{8} << false << "";
+        QTest::newRow("3, 8, 10") << 1 << QList<int>{3, 8, 10} << true << "Revision10";
+        QTest::newRow("8, 9, 10") << 1 << QList<int>{8, 9, 10} << true << "Revision9";
+    }
+    void theLastHelpWindowLeadsOn() {
+        QFETCH(int, check);
+        QFETCH(QList<int>, boxes);
+        QFETCH(bool, nextShown);
+        QFETCH(QString, target);
+        Module1::w = 0;
+        Module1::Check = check;
+        tick({});
+        auto& main = *find<Window1>();
+        for (int k : boxes) main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(true);
+        QVERIFY(tutorial::openPage(QStringLiteral("HelpWindow30a")));
+        QCOMPARE(shown(*page("HelpWindow30a"), "NextButton"), nextShown);
+        QCOMPARE(tutorial::chain::nextTarget(QStringLiteral("HelpWindow30a"), check, &tutorial::topicBoxTicked), target);
+        if (!nextShown) return;
+        push(QStringLiteral("HelpWindow30a"), "NextButton");
+        // The page closes first; the next topic's pages open when they exist.
+        QVERIFY(!page("HelpWindow30a"));
+        QCOMPARE(openPages(), tutorial::pageExists(target) ? QStringList{target} : QStringList{});
+    }
+
+    void aCloseFromTheWindowManagerActsAsClose() {
+        QVERIFY(tutorial::openPage(QStringLiteral("HelpWindow29")));
+        QVERIFY(page("HelpWindow29")->close());
+        settle();
+        QVERIFY(openPages().isEmpty());
+    }
+
+    void textsAreExact() {
+        for (const TextRow& row : kTexts) {
+            const auto* label = opened(row.page).control<TextLabel>(QString::fromLatin1(row.control));
+            QVERIFY2(label, row.control);
+            QCOMPARE(label->text(), QString::fromUtf8(row.text));
+        }
+        // The signs the texts need, each the very character.
+        QVERIFY(linesOf("HelpWindow27", "StaticText7")[0].contains(QChar(0x00f7)));
+        QVERIFY(linesOf("HelpWindow28", "StaticText5")[3].contains(QChar(0x221a)));
+        QVERIFY(linesOf("HelpWindow28", "StaticText21")[0].contains(QLatin1Char('\t')));
+        for (const char* name : kHelpWindows)
+            for (Control* c : opened(name).controls())
+                if (auto* label = dynamic_cast<TextLabel*>(c); label && label->text().size() > 1)
+                    QVERIFY2(!label->text().contains(QChar(0x03c0)) && !label->text().contains(QChar(0x00b2)),
+                             qPrintable(label->name()));  // π and ² are overlays, never in a text
+    }
+
+    // The blank counts that the documentation states on their own, read off the texts.
+    void blankCountsAsDocumented() {
+        auto counts = [](const QStringList& lines, std::initializer_list<int> which) {
+            QList<int> out;
+            for (int i : which) out << leading(lines[i - 1]);
+            return out;
+        };
+        QStringList t = linesOf("HelpWindow27", "StaticText5");
+        QCOMPARE(counts(t, {2, 3, 4, 5, 6}), (QList<int>{38, 38, 38, 38, 38}));
+        QCOMPARE(t.size(), 7);
+        QCOMPARE(t.last(), QString());
+        QVERIFY(t[2].endsWith(QStringLiteral("12.5 ")));
+        t = linesOf("HelpWindow27", "StaticText21");
+        QCOMPARE(counts(t, {2, 3, 4, 5}), (QList<int>{30, 30, 30, 30}));
+        t = linesOf("HelpWindow27", "StaticText7");
+        QCOMPARE(counts(t, {2, 4, 5, 6, 7, 8}), (QList<int>{19, 7, 37, 37, 37, 37}));
+        QCOMPARE(t[2], QString());
+        QCOMPARE(t.last(), QString());
+        t = linesOf("HelpWindow27", "StaticText20");
+        QCOMPARE(counts(t, {2, 3, 4, 5, 6}), (QList<int>{30, 30, 30, 30, 30}));
+        for (const char* label : {"StaticText1", "StaticText2"})
+            QCOMPARE(linesOf("HelpWindow27", label)[3], QStringLiteral("(Take     = 3.142.)"));
+
+        QVERIFY(linesOf("HelpWindow28", "StaticText7")[2].endsWith(QStringLiteral("7.2")));
+        QCOMPARE(linesOf("HelpWindow28", "StaticText5").last(), QString());
+
+        t = linesOf("HelpWindow29", "StaticText7");
+        QVERIFY(t[1].endsWith(QStringLiteral("1000 cm\t\t\t\t\t")));
+        t = linesOf("HelpWindow29", "StaticText12");
+        QVERIFY(t[1].endsWith(QStringLiteral("1000 cm\t\t\t\t")));
+        QCOMPARE(linesOf("HelpWindow29", "StaticText10")[0], QStringLiteral("2.6 litres of water are poured into a cylinder of radius "));
+
+        t = linesOf("HelpWindow30", "StaticText42");
+        QCOMPARE(t.size(), 1);
+        QVERIFY(t[0].startsWith(QStringLiteral(" =")) && t[0].endsWith(QStringLiteral("8.8 ")));
+        QCOMPARE(leading(linesOf("HelpWindow30", "StaticText5")[0]), 12);
+        QCOMPARE(leading(linesOf("HelpWindow30", "StaticText5")[2]), 9);
+
+        t = linesOf("HelpWindow30a", "StaticText1");
+        QCOMPARE(counts(t, {2, 3}), (QList<int>{2, 2}));
+        QCOMPARE(t[3], QStringLiteral("(Take     = 3.14.)"));
+        t = linesOf("HelpWindow30a", "StaticText34");
+        QCOMPARE(counts(t, {2, 3}), (QList<int>{33, 33}));
+        QCOMPARE(t.last(), QString());
+        t = linesOf("HelpWindow30a", "StaticText44");
+        QCOMPARE(counts(t, {2, 4}), (QList<int>{30, 28}));
+        QCOMPARE(t.last(), QString());
+        t = linesOf("HelpWindow30a", "StaticText5");
+        QCOMPARE(counts(t, {2, 3, 4, 5, 6}), (QList<int>{6, 6, 6, 6, 6}));
+        QVERIFY(t[0].endsWith(QStringLiteral(") ")));
+        t = linesOf("HelpWindow30a", "StaticText21");
+        QCOMPARE(counts(t, {2, 3, 4, 5}), (QList<int>{35, 35, 35, 35}));
+        t = linesOf("HelpWindow30a", "StaticText7");
+        QCOMPARE(counts(t, {2, 3, 4, 5}), (QList<int>{7, 29, 31, 31}));
+        t = linesOf("HelpWindow30a", "StaticText25");
+        QCOMPARE(counts(t, {2, 3, 4}), (QList<int>{36, 6, 36}));
+        QCOMPARE(t.last(), QString());
+        t = linesOf("HelpWindow30a", "StaticText19");
+        QCOMPARE(counts(t, {1, 2, 3, 4, 5}), (QList<int>{7, 35, 35, 35, 35}));
+    }
+
+    // Each window's controls in creation order (their stacking order), with the hosts of some.
+    void creationOrderAndNesting_data() {
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("HelpWindow27") << "HelpWindow27" << QStringList{"Rectangle3", "StaticText2", "StaticText3", "Rectangle2", "StaticText1", "StaticText36", "Rectangle1", "Canvas1", "CButton", "NextButton", "BackButton", "StaticText41", "StaticText4", "Rectangle4", "StaticText5", "StaticText6", "StaticText28", "StaticText35", "StaticText10", "StaticText21", "StaticText16", "StaticText11", "StaticText12", "StaticText13", "StaticText27", "Rectangle5", "StaticText7", "StaticText17", "StaticText18", "StaticText19", "StaticText14", "StaticText20", "StaticText22", "StaticText23", "StaticText24", "StaticText25", "StaticText26", "StaticText8", "StaticText9", "StaticText15"};
+        QTest::newRow("HelpWindow28") << "HelpWindow28" << QStringList{"Rectangle3", "StaticText2", "StaticText3", "StaticText30", "Rectangle2", "StaticText1", "StaticText36", "StaticText10", "Rectangle1", "Canvas1", "CButton", "NextButton", "BackButton", "StaticText41", "StaticText4", "Rectangle4", "StaticText5", "StaticText28", "StaticText35", "StaticText29", "StaticText27", "Rectangle5", "StaticText20", "StaticText22", "StaticText23", "StaticText24", "StaticText25", "StaticText26", "StaticText7", "StaticText14", "StaticText18", "StaticText19", "StaticText17", "StaticText8", "StaticText9", "StaticText15", "StaticText21", "StaticText16", "StaticText11", "StaticText12", "StaticText13", "StaticText6", "Line1"};
+        QTest::newRow("HelpWindow29") << "HelpWindow29" << QStringList{"Rectangle3", "StaticText2", "StaticText34", "StaticText51", "StaticText50", "StaticText55", "Rectangle2", "StaticText1", "StaticText36", "Rectangle1", "Canvas1", "CButton", "NextButton", "BackButton", "StaticText41", "StaticText4", "Rectangle4", "StaticText5", "StaticText6", "StaticText29", "StaticText48", "StaticText21", "StaticText30", "StaticText31", "StaticText32", "StaticText33", "StaticText49", "StaticText28", "Rectangle5", "StaticText7", "StaticText20", "StaticText35", "StaticText17", "StaticText3", "StaticText19", "StaticText38", "StaticText8", "StaticText9", "Rectangle6", "StaticText10", "StaticText42", "StaticText52", "StaticText54", "StaticText53", "StaticText11", "Rectangle7", "StaticText12", "StaticText24", "StaticText25", "StaticText46", "StaticText47", "StaticText22", "StaticText43", "StaticText13", "StaticText15", "Line1", "StaticText18", "StaticText26", "StaticText37", "StaticText39", "StaticText40", "StaticText14", "StaticText23", "StaticText27", "StaticText44", "StaticText45"};
+        QTest::newRow("HelpWindow30") << "HelpWindow30" << QStringList{"Rectangle3", "StaticText2", "StaticText3", "Rectangle2", "StaticText1", "StaticText36", "StaticText29", "Rectangle1", "Canvas1", "CButton", "NextButton", "BackButton", "StaticText41", "StaticText4", "Rectangle4", "StaticText5", "StaticText6", "StaticText28", "StaticText10", "StaticText30", "StaticText32", "StaticText33", "StaticText35", "StaticText31", "StaticText34", "Rectangle5", "StaticText7", "StaticText17", "StaticText18", "StaticText37", "StaticText38", "StaticText20", "StaticText22", "StaticText23", "StaticText24", "StaticText25", "StaticText26", "StaticText42", "StaticText39", "StaticText43", "StaticText14", "StaticText40", "StaticText19", "StaticText8", "StaticText9", "StaticText15", "StaticText21", "StaticText16", "StaticText11", "StaticText12", "StaticText13", "StaticText27"};
+        QTest::newRow("HelpWindow30a") << "HelpWindow30a" << QStringList{"Rectangle4", "StaticText34", "StaticText44", "Rectangle5", "StaticText7", "StaticText17", "StaticText18", "StaticText26", "StaticText14", "StaticText19", "StaticText20", "StaticText22", "StaticText23", "StaticText24", "StaticText25", "Rectangle3", "StaticText2", "StaticText3", "Rectangle2", "StaticText1", "StaticText36", "StaticText31", "Rectangle1", "Canvas1", "CButton", "NextButton", "BackButton", "StaticText41", "StaticText4", "StaticText5", "StaticText6", "StaticText28", "StaticText10", "StaticText30", "StaticText8", "StaticText9", "StaticText15", "StaticText21", "StaticText16", "StaticText12", "StaticText13", "StaticText11", "StaticText29", "StaticText27", "Line1"};
+    }
+    void creationOrderAndNesting() {
+        QFETCH(QString, pageName);
+        QFETCH(QStringList, order);
+        QVERIFY(tutorial::openPage(pageName));
+        const Window& w = *page(pageName);
+        QStringList names;
+        for (Control* c : w.controls()) names << c->name();
+        QCOMPARE(names, order);
+        auto hostOf = [&](const char* name) {
+            return w.findControl(QString::fromLatin1(name))->widget()->parentWidget()->objectName();
+        };
+        QCOMPARE(hostOf("Canvas1"), QStringLiteral("Rectangle1"));
+        QCOMPARE(windowPos(w, "Canvas1"), QPoint(280, 33));
+        QCOMPARE(hostOf("StaticText2"), QStringLiteral("Rectangle3"));
+        if (pageName == QLatin1String("HelpWindow28")) {
+            QCOMPARE(hostOf("StaticText21"), w.objectName());
+            QCOMPARE(hostOf("StaticText27"), QStringLiteral("Rectangle4"));
+            QCOMPARE(hostOf("StaticText28"), QStringLiteral("StaticText5"));
+        } else if (pageName == QLatin1String("HelpWindow29")) {
+            QCOMPARE(hostOf("StaticText51"), QStringLiteral("StaticText2"));
+            QCOMPARE(hostOf("StaticText46"), QStringLiteral("StaticText12"));
+            QCOMPARE(hostOf("StaticText18"), w.objectName());
+        } else if (pageName == QLatin1String("HelpWindow30a")) {
+            QCOMPARE(hostOf("StaticText14"), QStringLiteral("Rectangle5"));
+            QCOMPARE(hostOf("StaticText29"), w.objectName());
+        }
+        // Every control of a help window shows from the start but Back and Next.
+        for (Control* c : w.controls())
+            if (c->widget() && c->name() != QLatin1String("BackButton") && c->name() != QLatin1String("NextButton"))
+                QVERIFY2(c->widget()->isVisible(), qPrintable(c->name()));
+    }
+
+    // Every π and raised digit lies over blanks of the line it completes (or just past the end
+    // of that line), next to the glyph it completes, and hides no character of the text.
+    void overlaysLieOverTheirBlanks_data() {
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<QString>("overlay");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("HelpWindow27 StaticText3") << "HelpWindow27" << "StaticText3" << "StaticText2";
+        QTest::newRow("HelpWindow27 StaticText36") << "HelpWindow27" << "StaticText36" << "StaticText1";
+        QTest::newRow("HelpWindow27 StaticText6") << "HelpWindow27" << "StaticText6" << "StaticText5";
+        QTest::newRow("HelpWindow27 StaticText28") << "HelpWindow27" << "StaticText28" << "StaticText5";
+        QTest::newRow("HelpWindow27 StaticText35") << "HelpWindow27" << "StaticText35" << "StaticText5";
+        QTest::newRow("HelpWindow27 StaticText10") << "HelpWindow27" << "StaticText10" << "StaticText5";
+        QTest::newRow("HelpWindow27 StaticText16") << "HelpWindow27" << "StaticText16" << "StaticText21";
+        QTest::newRow("HelpWindow27 StaticText11") << "HelpWindow27" << "StaticText11" << "StaticText21";
+        QTest::newRow("HelpWindow27 StaticText12") << "HelpWindow27" << "StaticText12" << "StaticText21";
+        QTest::newRow("HelpWindow27 StaticText13") << "HelpWindow27" << "StaticText13" << "StaticText21";
+        QTest::newRow("HelpWindow27 StaticText27") << "HelpWindow27" << "StaticText27" << "StaticText21";
+        QTest::newRow("HelpWindow27 StaticText17") << "HelpWindow27" << "StaticText17" << "StaticText7";
+        QTest::newRow("HelpWindow27 StaticText18") << "HelpWindow27" << "StaticText18" << "StaticText7";
+        QTest::newRow("HelpWindow27 StaticText19") << "HelpWindow27" << "StaticText19" << "StaticText7";
+        QTest::newRow("HelpWindow27 StaticText14") << "HelpWindow27" << "StaticText14" << "StaticText7";
+        QTest::newRow("HelpWindow27 StaticText22") << "HelpWindow27" << "StaticText22" << "StaticText20";
+        QTest::newRow("HelpWindow27 StaticText23") << "HelpWindow27" << "StaticText23" << "StaticText20";
+        QTest::newRow("HelpWindow27 StaticText24") << "HelpWindow27" << "StaticText24" << "StaticText20";
+        QTest::newRow("HelpWindow27 StaticText25") << "HelpWindow27" << "StaticText25" << "StaticText20";
+        QTest::newRow("HelpWindow27 StaticText26") << "HelpWindow27" << "StaticText26" << "StaticText20";
+        QTest::newRow("HelpWindow28 StaticText3") << "HelpWindow28" << "StaticText3" << "StaticText2";
+        QTest::newRow("HelpWindow28 StaticText30") << "HelpWindow28" << "StaticText30" << "StaticText2";
+        QTest::newRow("HelpWindow28 StaticText36") << "HelpWindow28" << "StaticText36" << "StaticText1";
+        QTest::newRow("HelpWindow28 StaticText10") << "HelpWindow28" << "StaticText10" << "StaticText1";
+        QTest::newRow("HelpWindow28 StaticText28") << "HelpWindow28" << "StaticText28" << "StaticText5";
+        QTest::newRow("HelpWindow28 StaticText35") << "HelpWindow28" << "StaticText35" << "StaticText5";
+        QTest::newRow("HelpWindow28 StaticText29") << "HelpWindow28" << "StaticText29" << "StaticText5";
+        QTest::newRow("HelpWindow28 StaticText27") << "HelpWindow28" << "StaticText27" << "StaticText5";
+        QTest::newRow("HelpWindow28 StaticText22") << "HelpWindow28" << "StaticText22" << "StaticText20";
+        QTest::newRow("HelpWindow28 StaticText23") << "HelpWindow28" << "StaticText23" << "StaticText20";
+        QTest::newRow("HelpWindow28 StaticText24") << "HelpWindow28" << "StaticText24" << "StaticText20";
+        QTest::newRow("HelpWindow28 StaticText25") << "HelpWindow28" << "StaticText25" << "StaticText20";
+        QTest::newRow("HelpWindow28 StaticText26") << "HelpWindow28" << "StaticText26" << "StaticText20";
+        QTest::newRow("HelpWindow28 StaticText14") << "HelpWindow28" << "StaticText14" << "StaticText7";
+        QTest::newRow("HelpWindow28 StaticText18") << "HelpWindow28" << "StaticText18" << "StaticText7";
+        QTest::newRow("HelpWindow28 StaticText19") << "HelpWindow28" << "StaticText19" << "StaticText7";
+        QTest::newRow("HelpWindow28 StaticText17") << "HelpWindow28" << "StaticText17" << "StaticText7";
+        QTest::newRow("HelpWindow28 StaticText16") << "HelpWindow28" << "StaticText16" << "StaticText21";
+        QTest::newRow("HelpWindow28 StaticText11") << "HelpWindow28" << "StaticText11" << "StaticText21";
+        QTest::newRow("HelpWindow28 StaticText12") << "HelpWindow28" << "StaticText12" << "StaticText21";
+        QTest::newRow("HelpWindow28 StaticText13") << "HelpWindow28" << "StaticText13" << "StaticText21";
+        QTest::newRow("HelpWindow28 StaticText6") << "HelpWindow28" << "StaticText6" << "StaticText21";
+        QTest::newRow("HelpWindow29 StaticText34") << "HelpWindow29" << "StaticText34" << "StaticText2";
+        QTest::newRow("HelpWindow29 StaticText51") << "HelpWindow29" << "StaticText51" << "StaticText50";
+        QTest::newRow("HelpWindow29 StaticText55") << "HelpWindow29" << "StaticText55" << "StaticText50";
+        QTest::newRow("HelpWindow29 StaticText36") << "HelpWindow29" << "StaticText36" << "StaticText1";
+        QTest::newRow("HelpWindow29 StaticText6") << "HelpWindow29" << "StaticText6" << "StaticText5";
+        QTest::newRow("HelpWindow29 StaticText29") << "HelpWindow29" << "StaticText29" << "StaticText5";
+        QTest::newRow("HelpWindow29 StaticText48") << "HelpWindow29" << "StaticText48" << "StaticText5";
+        QTest::newRow("HelpWindow29 StaticText30") << "HelpWindow29" << "StaticText30" << "StaticText21";
+        QTest::newRow("HelpWindow29 StaticText31") << "HelpWindow29" << "StaticText31" << "StaticText21";
+        QTest::newRow("HelpWindow29 StaticText32") << "HelpWindow29" << "StaticText32" << "StaticText21";
+        QTest::newRow("HelpWindow29 StaticText33") << "HelpWindow29" << "StaticText33" << "StaticText21";
+        QTest::newRow("HelpWindow29 StaticText49") << "HelpWindow29" << "StaticText49" << "StaticText21";
+        QTest::newRow("HelpWindow29 StaticText28") << "HelpWindow29" << "StaticText28" << "StaticText5";
+        QTest::newRow("HelpWindow29 StaticText20") << "HelpWindow29" << "StaticText20" << "StaticText7";
+        QTest::newRow("HelpWindow29 StaticText35") << "HelpWindow29" << "StaticText35" << "StaticText7";
+        QTest::newRow("HelpWindow29 StaticText17") << "HelpWindow29" << "StaticText17" << "StaticText7";
+        QTest::newRow("HelpWindow29 StaticText3") << "HelpWindow29" << "StaticText3" << "StaticText7";
+        QTest::newRow("HelpWindow29 StaticText19") << "HelpWindow29" << "StaticText19" << "StaticText7";
+        QTest::newRow("HelpWindow29 StaticText38") << "HelpWindow29" << "StaticText38" << "StaticText18";
+        QTest::newRow("HelpWindow29 StaticText42") << "HelpWindow29" << "StaticText42" << "StaticText10";
+        QTest::newRow("HelpWindow29 StaticText54") << "HelpWindow29" << "StaticText54" << "StaticText52";
+        QTest::newRow("HelpWindow29 StaticText53") << "HelpWindow29" << "StaticText53" << "StaticText52";
+        QTest::newRow("HelpWindow29 StaticText24") << "HelpWindow29" << "StaticText24" << "StaticText12";
+        QTest::newRow("HelpWindow29 StaticText25") << "HelpWindow29" << "StaticText25" << "StaticText12";
+        QTest::newRow("HelpWindow29 StaticText46") << "HelpWindow29" << "StaticText46" << "StaticText14";
+        QTest::newRow("HelpWindow29 StaticText47") << "HelpWindow29" << "StaticText47" << "StaticText12";
+        QTest::newRow("HelpWindow29 StaticText22") << "HelpWindow29" << "StaticText22" << "StaticText12";
+        QTest::newRow("HelpWindow29 StaticText43") << "HelpWindow29" << "StaticText43" << "StaticText12";
+        QTest::newRow("HelpWindow29 StaticText26") << "HelpWindow29" << "StaticText26" << "StaticText18";
+        QTest::newRow("HelpWindow29 StaticText37") << "HelpWindow29" << "StaticText37" << "StaticText18";
+        QTest::newRow("HelpWindow29 StaticText39") << "HelpWindow29" << "StaticText39" << "StaticText18";
+        QTest::newRow("HelpWindow29 StaticText40") << "HelpWindow29" << "StaticText40" << "StaticText18";
+        QTest::newRow("HelpWindow29 StaticText23") << "HelpWindow29" << "StaticText23" << "StaticText14";
+        QTest::newRow("HelpWindow29 StaticText27") << "HelpWindow29" << "StaticText27" << "StaticText14";
+        QTest::newRow("HelpWindow29 StaticText44") << "HelpWindow29" << "StaticText44" << "StaticText14";
+        QTest::newRow("HelpWindow29 StaticText45") << "HelpWindow29" << "StaticText45" << "StaticText14";
+        QTest::newRow("HelpWindow30 StaticText3") << "HelpWindow30" << "StaticText3" << "StaticText2";
+        QTest::newRow("HelpWindow30 StaticText36") << "HelpWindow30" << "StaticText36" << "StaticText1";
+        QTest::newRow("HelpWindow30 StaticText29") << "HelpWindow30" << "StaticText29" << "StaticText1";
+        QTest::newRow("HelpWindow30 StaticText6") << "HelpWindow30" << "StaticText6" << "StaticText5";
+        QTest::newRow("HelpWindow30 StaticText28") << "HelpWindow30" << "StaticText28" << "StaticText5";
+        QTest::newRow("HelpWindow30 StaticText10") << "HelpWindow30" << "StaticText10" << "StaticText5";
+        QTest::newRow("HelpWindow30 StaticText35") << "HelpWindow30" << "StaticText35" << "StaticText5";
+        QTest::newRow("HelpWindow30 StaticText17") << "HelpWindow30" << "StaticText17" << "StaticText7";
+        QTest::newRow("HelpWindow30 StaticText18") << "HelpWindow30" << "StaticText18" << "StaticText7";
+        QTest::newRow("HelpWindow30 StaticText22") << "HelpWindow30" << "StaticText22" << "StaticText20";
+        QTest::newRow("HelpWindow30 StaticText23") << "HelpWindow30" << "StaticText23" << "StaticText20";
+        QTest::newRow("HelpWindow30 StaticText24") << "HelpWindow30" << "StaticText24" << "StaticText20";
+        QTest::newRow("HelpWindow30 StaticText25") << "HelpWindow30" << "StaticText25" << "StaticText20";
+        QTest::newRow("HelpWindow30 StaticText26") << "HelpWindow30" << "StaticText26" << "StaticText20";
+        QTest::newRow("HelpWindow30 StaticText14") << "HelpWindow30" << "StaticText14" << "StaticText43";
+        QTest::newRow("HelpWindow30 StaticText19") << "HelpWindow30" << "StaticText19" << "StaticText42";
+        QTest::newRow("HelpWindow30 StaticText16") << "HelpWindow30" << "StaticText16" << "StaticText21";
+        QTest::newRow("HelpWindow30 StaticText11") << "HelpWindow30" << "StaticText11" << "StaticText21";
+        QTest::newRow("HelpWindow30 StaticText12") << "HelpWindow30" << "StaticText12" << "StaticText21";
+        QTest::newRow("HelpWindow30 StaticText13") << "HelpWindow30" << "StaticText13" << "StaticText21";
+        QTest::newRow("HelpWindow30 StaticText27") << "HelpWindow30" << "StaticText27" << "StaticText21";
+        QTest::newRow("HelpWindow30a StaticText17") << "HelpWindow30a" << "StaticText17" << "StaticText7";
+        QTest::newRow("HelpWindow30a StaticText18") << "HelpWindow30a" << "StaticText18" << "StaticText7";
+        QTest::newRow("HelpWindow30a StaticText26") << "HelpWindow30a" << "StaticText26" << "StaticText7";
+        QTest::newRow("HelpWindow30a StaticText14") << "HelpWindow30a" << "StaticText14" << "StaticText7";
+        QTest::newRow("HelpWindow30a StaticText20") << "HelpWindow30a" << "StaticText20" << "StaticText19";
+        QTest::newRow("HelpWindow30a StaticText22") << "HelpWindow30a" << "StaticText22" << "StaticText19";
+        QTest::newRow("HelpWindow30a StaticText23") << "HelpWindow30a" << "StaticText23" << "StaticText19";
+        QTest::newRow("HelpWindow30a StaticText24") << "HelpWindow30a" << "StaticText24" << "StaticText19";
+        QTest::newRow("HelpWindow30a StaticText3") << "HelpWindow30a" << "StaticText3" << "StaticText2";
+        QTest::newRow("HelpWindow30a StaticText36") << "HelpWindow30a" << "StaticText36" << "StaticText1";
+        QTest::newRow("HelpWindow30a StaticText31") << "HelpWindow30a" << "StaticText31" << "StaticText1";
+        QTest::newRow("HelpWindow30a StaticText6") << "HelpWindow30a" << "StaticText6" << "StaticText5";
+        QTest::newRow("HelpWindow30a StaticText28") << "HelpWindow30a" << "StaticText28" << "StaticText5";
+        QTest::newRow("HelpWindow30a StaticText10") << "HelpWindow30a" << "StaticText10" << "StaticText5";
+        QTest::newRow("HelpWindow30a StaticText30") << "HelpWindow30a" << "StaticText30" << "StaticText5";
+        QTest::newRow("HelpWindow30a StaticText16") << "HelpWindow30a" << "StaticText16" << "StaticText21";
+        QTest::newRow("HelpWindow30a StaticText12") << "HelpWindow30a" << "StaticText12" << "StaticText21";
+        QTest::newRow("HelpWindow30a StaticText13") << "HelpWindow30a" << "StaticText13" << "StaticText21";
+        QTest::newRow("HelpWindow30a StaticText11") << "HelpWindow30a" << "StaticText11" << "StaticText21";
+    }
+    void overlaysLieOverTheirBlanks() {
+        QFETCH(QString, pageName);
+        QFETCH(QString, overlay);
+        QFETCH(QString, text);
+        const Window& w = opened(qPrintable(pageName));
+        const auto& over = w.get<TextLabel>(overlay);
+        const auto& host = w.get<TextLabel>(text);
+        const QPoint at = windowPos(w, overlay), hostAt = windowPos(w, text);
+        const double lineHeight = host.textStyle().size;
+        const int line = static_cast<int>(std::floor((at.y() + 5 - hostAt.y()) / lineHeight));
+        const auto lines = host.shownLines();
+        QVERIFY2(line >= 0 && line < static_cast<int>(lines.size()), qPrintable(QStringLiteral("line %1").arg(line)));
+        const auto& l = lines[static_cast<std::size_t>(line)];
+        TextStyle plain = host.textStyle();
+        plain.underline = false;
+        const QFont f = plain.font();
+        const QFontMetricsF om(over.textStyle().font());
+        const QRectF ink = om.boundingRect(over.text());
+        const double left = at.x() + std::max(0.0, ink.left()), right = at.x() + ink.right();
+        const double x0 = hostAt.x() + l.x;
+        // A raised digit stands above a full stop or a comma after it, hiding neither.
+        const bool raised = over.text() != QStringLiteral("π");
+        double prevEnd = -1, nextStart = 1e9;
+        QString hidden;
+        for (int i = 0; i < l.text.size(); ++i) {
+            const double s = x0 + text_layout::width(l.text.left(i), f), e = x0 + text_layout::width(l.text.left(i + 1), f);
+            const bool isBlank = l.text[i] == QLatin1Char(' ') || l.text[i] == QLatin1Char('\t') ||
+                                 (raised && (l.text[i] == QLatin1Char('.') || l.text[i] == QLatin1Char(',')));
+            if (isBlank) continue;
+            if (e > left + 0.5 && s < right - 0.5) qDebug("%s hides '%s' at %.2f..%.2f", qPrintable(overlay),
+                                                          qPrintable(QString(l.text[i])), s, e);
+            if (e > left + 0.5 && s < right - 0.5) hidden += l.text[i];
+            if (e <= left + 0.5) prevEnd = e;
+            else if (s >= right - 0.5) nextStart = std::min(nextStart, s);
+        }
+        const QString where = QStringLiteral("%1 at %2..%3 (ink from %8) on line %4 \"%5\": ends %6, next %7")
+                                  .arg(overlay).arg(left).arg(right).arg(line).arg(l.text).arg(prevEnd).arg(nextStart).arg(ink.left());
+        QVERIFY2(hidden.isEmpty(), qPrintable(where + QStringLiteral(", hides \"") + hidden + QLatin1Char('"')));
+        // A raised digit follows what it raises; a π stands before its r.
+        if (raised) QVERIFY2(left - prevEnd <= 3, qPrintable(where));
+        else QVERIFY2(nextStart - right <= 7, qPrintable(where));
+    }
+
+    // The bar of a root sign spans the radicand after the sign, above it and clear of the line
+    // above.
+    void barsCoverTheirRadicands_data() {
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("radicand");
+        QTest::newRow("HW28") << "HelpWindow28" << "StaticText5" << 3 << "(1360 ÷ 3.142 ÷ 7.7)";
+        QTest::newRow("HW29") << "HelpWindow29" << "StaticText7" << 3 << "(2200 ÷ 3.142 ÷ 10.2)";
+        QTest::newRow("HW30a") << "HelpWindow30a" << "StaticText7" << 2 << "1120 ÷ 3.142 ÷ 11";
+    }
+    void barsCoverTheirRadicands() {
+        QFETCH(QString, pageName);
+        QFETCH(QString, host);
+        QFETCH(int, line);
+        QFETCH(QString, radicand);
+        const Window& w = opened(qPrintable(pageName));
+        const Span s = spanOf(w, qPrintable(host), line, radicand);
+        QVERIFY(s.end > 0);
+        const auto& shape = w.get<LineShape>(QStringLiteral("Line1"));
+        const QLine bar = shape.line().translated(shape.parentWidget()->mapTo(const_cast<Window*>(&w), QPoint(0, 0)));
+        const QFontMetricsF fm(w.get<TextLabel>(host).textStyle().font());
+        const QString where = QStringLiteral("bar %1..%2 at %3; radicand %4..%5, baseline %6, cap %7")
+                                  .arg(bar.x1()).arg(bar.x2()).arg(bar.y1()).arg(s.start).arg(s.end).arg(s.baseline)
+                                  .arg(fm.capHeight());
+        QVERIFY2(std::abs(bar.x1() - s.start) <= 2.0 && std::abs(bar.x2() - s.end) <= 2.0, qPrintable(where));
+        QVERIFY2(bar.y1() < s.baseline - fm.capHeight() && bar.y1() >= s.baseline - fm.capHeight() - 4, qPrintable(where));
+        QVERIFY2(bar.y1() > s.baseline - 12, qPrintable(where));  // below the line above
+    }
+
+    // Each help window draws its picture at (0, 0) and its captions and pointers over it.
+    void figures() {
+        testing_support::useScratchResources();
+        const std::pair<const char*, Picture (*)()> figures[] = {
+            {"HelpWindow27", &Pictures::Cylinder1}, {"HelpWindow28", &Pictures::Cylinder1},
+            {"HelpWindow29", &Pictures::Cylinder2}, {"HelpWindow30", &Pictures::Cylinder3},
+            {"HelpWindow30a", &Pictures::Cylinder5}};
+        for (const auto& [name, picture] : figures) {
+            const QImage shownImage = opened(name).get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
+            const QImage& pic = *picture();
+            for (int y = 0; y < std::min(pic.height(), 20); ++y)
+                for (int x = 0; x < std::min(pic.width(), 20); ++x) QCOMPARE(shownImage.pixel(x, y), pic.pixel(x, y));
+            closeAll();
+        }
+    }
+
+    // The main window's help button during a sum of each question type, at both levels: the
+    // help window of its help number, with Close alone.
+    void helpMeInTheMainWindow_data() {
+        QTest::addColumn<bool>("easy");
+        QTest::addColumn<QList<double>>("draws");  // after the topic draw
+        QTest::addColumn<QString>("window");
+        auto average = [](int type) { return (type - 0.5) / 11; };
+        const QList<double> sizes = {0.4, 0.5};
+        const char* windows[] = {"", "HelpWindow27", "HelpWindow27", "HelpWindow28", "HelpWindow28", "HelpWindow29",
+                                 "HelpWindow29", "HelpWindow29", "HelpWindow30", "HelpWindow30", "HelpWindow30a",
+                                 "HelpWindow30a"};
+        for (int type = 1; type <= 11; ++type) {
+            QList<double> d = sizes;
+            d << average(type);
+            if (type >= 10) d << 0.5;  // the wall's thickness
+            QTest::addRow("Average type %d", type) << false << d << windows[type];
+        }
+        QTest::newRow("Easy radius") << true << (sizes + QList<double>{0.1}) << "HelpWindow27";
+        QTest::newRow("Easy diameter") << true << (sizes + QList<double>{0.4}) << "HelpWindow27";
+        QTest::newRow("Easy water") << true << (sizes + QList<double>{0.7}) << "HelpWindow29";
+        QTest::newRow("Easy half cylinder") << true << (sizes + QList<double>{0.95}) << "HelpWindow30";
+    }
+    void helpMeInTheMainWindow() {
+        QFETCH(bool, easy);
+        QFETCH(QList<double>, draws);
+        QFETCH(QString, window);
+        testing_support::useScratchResources();
+        auto& main = *find<Window1>();
+        main.get<TextField>(QStringLiteral("NameField")).setText(QStringLiteral("Ann"));
+        main.get<DropDownList>(QStringLiteral("PopupMenu1")).setListIndex(easy ? 1 : 0);
+        tick({8});
+        std::vector<double> scripted{0.5};
+        for (double d : draws) scripted.push_back(d);
+        testing_support::scriptDraws(std::move(scripted));
+        auto& start = main.get<PushButton>(QStringLiteral("StartButton"));
+        start.setEnabled(true);
+        start.Push();
+        QCOMPARE(testing_support::drawsLeft(), std::size_t{0});
+        QCOMPARE(help_dispatch::helpWindowClass(Module1::w), window);
+        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
+        settle();
+        QCOMPARE(openPages(), QStringList{window});
+        const Window& help = *page(window);
+        QVERIFY(shown(help, "CButton") && !shown(help, "BackButton") && !shown(help, "NextButton"));
+        push(window, "CButton");
+        QVERIFY(openPages().isEmpty());
+        main.get<DropDownList>(QStringLiteral("PopupMenu1")).setListIndex(0);
+    }
+};
+
+QTEST_MAIN(TutorialCylindersTest)
+#include "test_tutorial_cylinders.moc"

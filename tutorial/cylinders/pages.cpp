@@ -1,0 +1,12 @@
+#include "tutorial/cylinders/pages.h"
+
+#include "tutorial/cylinders/help_windows.h"
+
+namespace tutorial::cylinders {
+
+std::vector<PageEntry> pages() {
+    return {entry<HelpWindow27>(), entry<HelpWindow28>(), entry<HelpWindow29>(), entry<HelpWindow30>(),
+            entry<HelpWindow30a>()};
+}
+
+} // namespace tutorial::cylinders
