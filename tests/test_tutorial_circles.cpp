@@ -10,10 +10,14 @@
 #include "support/test_support.h"
 #include "tutorial/chain.h"
 #include "tutorial/engine/page.h"
+#include "tutorial/circles/revision5.h"
 #include "tutorial/engine/pages.h"
+#include "graphics/pictures.h"
 #include "ui/main_window/window1.h"
 #include "ui/toolkit/window.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
@@ -241,6 +245,63 @@ std::vector<TextLabel*> overlays(const Window& w) {
 
 QFont bodyFont() { return fonts::font(QStringLiteral("Helvetica"), 12); }
 
+// ---- The revision page ----
+
+// What each press of "Continue" shows, step 1 to 16.
+const std::vector<QStringList> kRevisionSteps = {
+    {"Rectangle3", "StaticText2", "StaticText3"},
+    {"StaticText4", "StaticText5"},
+    {"StaticText6", "StaticText7"},
+    {"StaticText8", "StaticText9", "StaticText10"},
+    {"StaticText11", "StaticText12"},
+    {"Rectangle5", "StaticText13"},
+    {"StaticText14"},
+    {"StaticText16"},
+    {"StaticText17"},
+    {"StaticText18"},
+    {"Rectangle4", "StaticText19", "StaticText20"},
+    {"StaticText21"},
+    {"Rectangle6", "StaticText22"},
+    {"StaticText23", "StaticText24"},
+    {"StaticText25", "StaticText26", "StaticText28"},
+    {"StaticText27", "StaticText29", "StaticText30"},
+};
+
+QStringList shownNames(const Window& w) {
+    QStringList out;
+    for (Control* c : w.controls())
+        if (c->widget() && !c->widget()->isHidden()) out << c->name();
+    out.sort();
+    return out;
+}
+
+Revision5& revision5() { return *static_cast<Revision5*>(page(QStringLiteral("Revision5"))); }
+SpriteArea& sprites() { return revision5().get<SpriteArea>(QStringLiteral("SpriteSurface1")); }
+PushButton& continueButton() { return revision5().get<PushButton>(QStringLiteral("PushButton1")); }
+
+// The pictures on show in the sprite area, by name, lowest first.
+QStringList spritePictures() {
+    QStringList out;
+    for (const auto& s : sprites().sprites()) out << Pictures::nameOf(s->picture());
+    return out;
+}
+
+// Runs frames of the sprite area until "Continue" is back (at most `limit`); returns how many.
+int runFrames(int limit = 1000) {
+    int n = 0;
+    while (!continueButton().isEnabled() && n < limit) {
+        if (!sprites().isRunning()) return -1;  // Continue waits only while the sprites run
+        revision5().SpriteSurface1_NextFrame();
+        ++n;
+    }
+    return n;
+}
+
+void pressContinue() {
+    QVERIFY(continueButton().isEnabled());
+    QTest::mouseClick(&continueButton(), Qt::LeftButton);
+}
+
 } // namespace
 
 class TutorialCirclesTest : public QObject {
@@ -248,8 +309,31 @@ class TutorialCirclesTest : public QObject {
 private slots:
     void initTestCase() {
         fonts::registerMapping();
+        resources_ = testing_support::useScratchResources();
         Module1::moduleStart();
         show<Window1>();
+    }
+
+    // Runs first, before any sprite picture has loaded: with pictures missing (the white
+    // backdrop, a picture inside a row, the first picture of a row) both animations still end,
+    // "Continue" comes back, and the page goes on to its last step.
+    void animationsEndWithPicturesMissing() {
+        const QStringList missing{"WhiteBack", "CircleSemi5 Top 2.pict", "CircleSemi10 Bottom 1.pict"};
+        QDir dir(resources_);
+        for (const QString& f : missing) QVERIFY(dir.rename(f, f + QStringLiteral(".away")));
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision5")));
+        QVERIFY(!sprites().backdrop());
+        for (int step = 1; step <= 16; ++step) {
+            pressContinue();
+            const int frames = runFrames();
+            QVERIFY(frames >= 0 && frames < 1000);
+            QCOMPARE(continueButton().caption(), QStringLiteral("Continue"));
+            if (step == 8) QCOMPARE(spritePictures(), (QStringList{"CircleSemi5Top3", "CircleSemi5Bottom3"}));
+            if (step == 10) QCOMPARE(spritePictures(), (QStringList{"CircleSemi10Top6", ""}));
+        }
+        QVERIFY(continueButton().isHidden());
+        closeAll();
+        for (const QString& f : missing) QVERIFY(dir.rename(f + QStringLiteral(".away"), f));
     }
 
     void cleanup() {
@@ -472,6 +556,164 @@ private slots:
         Module1::switch_ = 1;
     }
 
+
+    // Each press of "Continue" shows exactly its step's controls; the animated steps wait with
+    // "Wait" until their animation ends; the last step hides "Continue".
+    void revisionStepsOneAtATime() {
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision5")));
+        Window& w = revision5();
+        QCOMPARE(w.get<TextLabel>(QStringLiteral("StaticText1")).text(),
+                 QStringLiteral("Consider the circle, centre O and diameter AB."));
+        QCOMPARE(w.get<TextLabel>(QStringLiteral("StaticText15")).text(), QStringLiteral("Circles"));
+        QCOMPARE(windowRect(w, &continueButton()).left(), 301);
+        QVERIFY(!w.findControl(QStringLiteral("Canvas2")));
+        QCOMPARE(windowRect(w, &sprites()), QRect(372, 31, 254, 160));
+        QCOMPARE(sprites().backdrop(), Pictures::WhiteBack());
+        QVERIFY(sprites().sprites().empty());
+        QStringList before = shownNames(w);
+        QVERIFY(before.contains(QStringLiteral("StaticText1")));
+        QVERIFY(!before.contains(QStringLiteral("Rectangle3")));
+        for (std::size_t k = 0; k < kRevisionSteps.size(); ++k) {
+            pressContinue();
+            const bool animated = k + 1 == 8 || k + 1 == 10;
+            QCOMPARE(!continueButton().isEnabled(), animated);
+            if (animated) {
+                QCOMPARE(continueButton().caption(), QStringLiteral("Wait"));
+                QVERIFY(runFrames() > 0);
+                QCOMPARE(continueButton().caption(), QStringLiteral("Continue"));
+                QVERIFY(!sprites().isRunning());
+            }
+            QStringList now = shownNames(w);
+            QStringList expected = before + kRevisionSteps[k];
+            if (k + 1 == kRevisionSteps.size()) expected.removeAll(QStringLiteral("PushButton1"));
+            expected.sort();
+            QCOMPARE(now, expected);
+            before = now;
+            if (k + 1 == 6) QCOMPARE(spritePictures(), QStringList{"CircleAnimate1"});
+            if (k + 1 == 7)
+                QCOMPARE(spritePictures(), (QStringList{"Circle10Sectors", "CircleSemi5Top1", "CircleSemi5Bottom1"}));
+            if (k + 1 == 9)
+                QCOMPARE(spritePictures(), (QStringList{"Circle20Sectors", "CircleSemi10Top1", "CircleSemi10Bottom1"}));
+        }
+        QVERIFY(continueButton().isHidden());
+    }
+
+    // The halves move apart, change their pictures in the row order, one change every 21
+    // frames with ten sectors and every 11 with twenty, then slide together: the lower row half
+    // a sector to the right of the upper one and up into its gaps.
+    void animationOrderAndFrameCounts() {
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision5")));
+        for (int i = 0; i < 7; ++i) pressContinue();
+        struct Run {
+            QStringList order;
+            int every;
+            int sectors;
+        } runs[] = {
+            {{"CircleSemi5Top2", "CircleSemi5Top3", "CircleSemi5Bottom2", "CircleSemi5Bottom3"}, 21, 10},
+            {{"CircleSemi10Top2", "CircleSemi10Top3", "CircleSemi10Top4", "CircleSemi10Top5", "CircleSemi10Top6",
+              "CircleSemi10Bottom2", "CircleSemi10Bottom3", "CircleSemi10Bottom4", "CircleSemi10Bottom5",
+              "CircleSemi10Bottom6"},
+             11, 20},
+        };
+        for (const Run& run : runs) {
+            if (run.sectors == 20) {
+                pressContinue();  // the twenty sectors are placed
+                QCOMPARE(sprites().sprites().size(), std::size_t(3));
+            }
+            pressContinue();
+            QCOMPARE(sprites().sprites().size(), std::size_t(2));  // the whole circle is cut
+            auto* top = sprites().sprites()[0].get();
+            auto* bottom = sprites().sprites()[1].get();
+            QCOMPARE(QPoint(top->x(), top->y()), QPoint(-35, 0));
+            QCOMPARE(QPoint(bottom->x(), bottom->y()), QPoint(-35, 79));
+            QStringList changes;
+            std::vector<int> at;
+            QString lastTop = Pictures::nameOf(top->picture()), lastBottom = Pictures::nameOf(bottom->picture());
+            int frame = 0;
+            while (!continueButton().isEnabled() && frame < 1000) {
+                revision5().SpriteSurface1_NextFrame();
+                ++frame;
+                if (frame == Revision5::kApartFrames) QVERIFY(bottom->y() - top->y() > 79);  // apart
+                for (auto [sprite, last] : {std::pair{top, &lastTop}, std::pair{bottom, &lastBottom}}) {
+                    const QString name = Pictures::nameOf(sprite->picture());
+                    if (name != *last) {
+                        changes << name;
+                        at.push_back(frame);
+                        *last = name;
+                    }
+                }
+            }
+            QCOMPARE(changes, run.order);
+            for (std::size_t i = 1; i < at.size(); ++i) QCOMPARE(at[i] - at[i - 1], run.every);
+            QCOMPARE(at.front(), Revision5::kApartFrames + run.every);
+            // After the last change one more wait, then the closing movement.
+            QCOMPARE(frame, at.back() + run.every + Revision5::kClosingFrames);
+            const double angle = 3.14159265358979 / (run.sectors / 2);
+            const double chord = 2 * 60 * std::sin(angle / 2), height = 60 * std::cos(angle / 2);
+            QVERIFY(std::abs((bottom->x() - top->x()) - chord / 2) <= 1);
+            QVERIFY(std::abs((bottom->y() - top->y()) - (79 - height)) <= 1);
+            QVERIFY(!sprites().isRunning());
+        }
+    }
+
+    // Close, Next and Back work while the animation runs: the page goes, its sprite area
+    // stops, and the page opens afresh before its first step.
+    void closableMidAnimation() {
+        for (const char* button : {"CButton", "NextButton", "BackButton"}) {
+            QVERIFY(tutorial::openPage(QStringLiteral("Revision5")));
+            for (int i = 0; i < 8; ++i) pressContinue();
+            for (int i = 0; i < 30; ++i) revision5().SpriteSurface1_NextFrame();
+            QVERIFY(sprites().isRunning());
+            QVERIFY(!shown(revision5(), "PushButton1") || !continueButton().isEnabled());
+            QPointer<SpriteArea> area = &sprites();
+            QTest::mouseClick(&revision5().get<PushButton>(QString::fromLatin1(button)), Qt::LeftButton);
+            QVERIFY(!area || !area->isRunning());
+            settle();
+            QVERIFY(!page(QStringLiteral("Revision5")));
+            QTest::qWait(50);  // no frame reaches the closed page
+            closeAll();
+        }
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision5")));
+        QVERIFY(continueButton().isEnabled());
+        QCOMPARE(continueButton().caption(), QStringLiteral("Continue"));
+        QVERIFY(sprites().sprites().empty());
+        QVERIFY(!shown(revision5(), "Rectangle3"));
+    }
+
+    // The animation runs by itself on the event loop, at about 30 frames a second.
+    void animationRunsOnTheEventLoop() {
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision5")));
+        for (int i = 0; i < 8; ++i) pressContinue();
+        QCOMPARE(sprites().framePeriod(), Revision5::kFramePeriod);
+        QTRY_VERIFY_WITH_TIMEOUT(continueButton().isEnabled(), 15000);
+        QCOMPARE(spritePictures(), (QStringList{"CircleSemi5Top3", "CircleSemi5Bottom3"}));
+    }
+
+    // "Teach Me" with only circles ticked: the tour is the revision page and its four help
+    // windows, with no Back on the revision page and no Next on the last help window.
+    void teachMeWalksTheCirclesTour() {
+        auto& main = *find<Window1>();
+        for (int k = 1; k <= 10; ++k)
+            main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(k == 5);
+        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
+        QCOMPARE(openPages(), QStringList{"Revision5"});
+        QVERIFY(!shown(revision5(), "BackButton"));
+        const QStringList tour{"Revision5", "HelpWindow15", "HelpWindow15a", "HelpWindow16", "HelpWindow17"};
+        for (int i = 0; i + 1 < tour.size(); ++i) {
+            page(tour[i])->get<PushButton>(QStringLiteral("NextButton")).Push();
+            settle();
+            QCOMPARE(openPages(), QStringList{tour[i + 1]});
+        }
+        QVERIFY(!shown(*page(tour.last()), "NextButton"));
+        for (int i = tour.size() - 1; i > 0; --i) {
+            page(tour[i])->get<PushButton>(QStringLiteral("BackButton")).Push();
+            settle();
+            QCOMPARE(openPages(), QStringList{tour[i - 1]});
+        }
+        closeAll();
+        main.get<CheckBox>(QStringLiteral("CheckBox1"), 5).setValue(false);
+    }
+
     // Before the first sum the pages walk the tour: Next and Back inside the topic, and at the
     // last help window of circles by the included topics.
     void theTourThroughTheTopic() {
@@ -504,6 +746,9 @@ private slots:
         main.get<CheckBox>(QStringLiteral("CheckBox1"), 5).setValue(false);
         Module1::Check = 0;
     }
+
+private:
+    QString resources_;
 };
 
 QTEST_MAIN(TutorialCirclesTest)

@@ -7,7 +7,7 @@
 namespace tutorial::circles {
 
 std::vector<PageEntry> pages() {
-    return {entry<HelpWindow15>(), entry<HelpWindow15a>(), entry<HelpWindow16>(), entry<HelpWindow17>()};
+    return {entry<Revision5>(), entry<HelpWindow15>(), entry<HelpWindow15a>(), entry<HelpWindow16>(), entry<HelpWindow17>()};
 }
 
 std::vector<PageEntry> arcPages() {
