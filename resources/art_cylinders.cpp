@@ -45,11 +45,12 @@ const double kCircumference = 2 * kPi * kRadius;
 constexpr QPointF kTopCircle(38, 55);
 constexpr QPointF kBaseCircle(38, 96);
 
-// Frames: 0 the closed cylinder (CylindAnimate1); 1 to 4 the top and base come off
-// (CylindAnimate2 to CylindAnimate5); 5 the line of the cut down the front (CylindAnimate5a);
-// 6 to 16 the side opens out (CylindAnimate6 to CylindAnimate16).
+// Frames: 0 the closed cylinder (CylindAnimate1); 1 to 5 the top and base come off
+// (CylindAnimate2 to CylindAnimate5a), the last of them showing the line of the cut down the
+// front; 6 to 16 the side opens out (CylindAnimate6 to CylindAnimate16). Every tick moves the
+// picture on by a like step.
 constexpr int kFrames = 17;
-constexpr int kLidsOff = 4;
+constexpr int kLidsOff = 5;
 constexpr int kCutShown = 5;
 
 QPointF px(double x, double y) { return {x + 0.5, y + 0.5}; }
@@ -72,8 +73,6 @@ QColor mix(const QColor& a, const QColor& b, double t) {
     return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()));
 }
 
-double smooth(double u) { return u * u * (3 - 2 * u); }
-
 // One of the two circles on its way: from lying on the cylinder (an ellipse) to standing
 // beside the rectangle (a circle), lifted or dropped clear of the side on the way.
 struct Lid {
@@ -81,7 +80,7 @@ struct Lid {
     double ry;
 };
 Lid lidAt(QPointF onCylinder, QPointF off, double arcHeight, double u) {
-    const double e = smooth(u);
+    const double e = u;
     const QPointF c = onCylinder + (off - onCylinder) * e + QPointF(0, arcHeight * std::sin(kPi * e));
     return {c, kTilt * kRadius + (kRadius - kTilt * kRadius) * e};
 }

@@ -10,12 +10,18 @@
 #include "session/module1.h"
 #include "support/test_support.h"
 #include "tutorial/chain.h"
+#include "tutorial/cylinders/revision8.h"
 #include "tutorial/engine/page.h"
 #include "tutorial/engine/pages.h"
 #include "ui/main_window/window1.h"
 #include "ui/toolkit/window.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFontMetricsF>
+#include <QImageReader>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <set>
@@ -164,6 +170,42 @@ const TextRow kTexts[] = {
      "Let the external height be H, and the internal height be h.\rLet the external radius be R, and the internal radius be r."},
     {"HelpWindow30a", "StaticText27",
      "Let the external height be H, the internal height be h.\rLet the external radius be R and the internal radius be r."},
+    {"Revision8", "StaticText29",
+     "= 2   r   + 2   rh"},
+    {"Revision8", "StaticText6",
+     " r  h = Volume\r   r   = Volume ÷    ÷ h\r     r = √Volume ÷    ÷ h"},
+    {"Revision8", "StaticText3",
+     "Volume of cylinder = Volume of a prism\r                              "},
+    {"Revision8", "StaticText20",
+     "=    r   x Height\r                              "},
+    {"Revision8", "StaticText21",
+     "=    r  h\r                              "},
+    {"Revision8", "StaticText42",
+     "= Area of base x Height\r                              "},
+    {"Revision8", "StaticText1",
+     "Consider a cylinder of radius r, height h."},
+    {"Revision8", "StaticText2",
+     "A cylinder is a prism with a circular top and base."},
+    {"Revision8", "StaticText8",
+     "Volume of a cylinder =    r  h"},
+    {"Revision8", "StaticText9",
+     "Height of cylinder = Volume ÷    ÷ r"},
+    {"Revision8", "StaticText10",
+     "Consider a hollow, closed cylinder."},
+    {"Revision8", "StaticText11",
+     "When cut open, there will be two circles and a rectangle.\r"},
+    {"Revision8", "StaticText12",
+     "Total surface area of a cylinder\r      = Area of top and base + Area of side"},
+    {"Revision8", "StaticText5",
+     "= Area of two circles + Area of a rectangle"},
+    {"Revision8", "StaticText7",
+     "= 2 x    r   + 2   r x h"},
+    {"Revision8", "StaticText13",
+     "= 2   r   + 2   rh"},
+    {"Revision8", "StaticText4",
+     "Radius of cylinder = √Volume ÷    ÷ h"},
+    {"Revision8", "StaticText18",
+     "Total surface area of a closed cylinder\r      = Total surface area of a solid cylinder"},
 };
 
 const char* const kHelpWindows[] = {"HelpWindow27", "HelpWindow28", "HelpWindow29", "HelpWindow30", "HelpWindow30a"};
@@ -326,6 +368,46 @@ private slots:
         testing_support::useScratchResources();
     }
 
+    // The unrolling with frames that cannot be loaded: it still goes one frame a tick to the
+    // last, stops its timer there and gives "Continue" back, so the steps after it can be done.
+    // Runs before any frame has loaded.
+    void theUnrollingRunsToItsEndWithFramesMissing() {
+        // A resource folder of its own: the scratch pictures but three of the frames.
+        const QDir scratch(testing_support::useScratchResources());
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")) && QDir(root.path()).mkpath(QStringLiteral("Resources")));
+        const QDir resources(root.filePath(QStringLiteral("Resources")));
+        const QStringList gone = {"CylindAnimate5a", "CylindAnimate9", "CylindAnimate16"};
+        for (const QString& file : scratch.entryList(QDir::Files))
+            if (!gone.contains(file)) QVERIFY(QFile::copy(scratch.filePath(file), resources.filePath(file)));
+        Pictures::setExecutableFolderForTesting(root.filePath(QStringLiteral("bin")));
+        Module1::Check = 1;
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision8")));
+        auto& w = static_cast<Revision8&>(*page("Revision8"));
+        auto& more = w.get<PushButton>(QStringLiteral("PushButton1"));
+        auto& timer = w.get<Timer>(QStringLiteral("Timer1"));
+        for (int i = 0; i < 11; ++i) more.Push();
+        QCOMPARE(more.text(), QStringLiteral("Wait"));
+        QVERIFY(!more.isEnabled());
+        QVERIFY(timer.isActive());
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(more.isEnabled(), 10000);
+        // Sixteen ticks of 200 ms, whatever loaded.
+        QVERIFY2(clock.elapsed() >= 16 * 200 - 250, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(w.frameShown(), 16);
+        QCOMPARE(more.text(), QStringLiteral("Continue"));
+        QVERIFY(!timer.isActive());
+        QCOMPARE(timer.mode(), Timer::Mode::Off);
+        QVERIFY(!w.get<DrawingArea>(QStringLiteral("Canvas2")).backdrop());  // the last frame is missing
+        // Steps 12 to 16 follow.
+        for (int i = 0; i < 5; ++i) push(QStringLiteral("Revision8"), "PushButton1");
+        QVERIFY(shown(w, "StaticText18") && shown(w, "Rectangle6"));
+        QVERIFY(!shown(w, "PushButton1"));
+        closeAll();
+        testing_support::useScratchResources();  // every frame again, for the tests after
+    }
+
     void pagesOpenByClassName() {
         testing_support::useScratchResources();
         for (const char* name : kHelpWindows) {
@@ -441,7 +523,7 @@ private slots:
         QVERIFY(linesOf("HelpWindow27", "StaticText7")[0].contains(QChar(0x00f7)));
         QVERIFY(linesOf("HelpWindow28", "StaticText5")[3].contains(QChar(0x221a)));
         QVERIFY(linesOf("HelpWindow28", "StaticText21")[0].contains(QLatin1Char('\t')));
-        for (const char* name : kHelpWindows)
+        for (const char* name : {"HelpWindow27", "HelpWindow28", "HelpWindow29", "HelpWindow30", "HelpWindow30a", "Revision8"})
             for (Control* c : opened(name).controls())
                 if (auto* label = dynamic_cast<TextLabel*>(c); label && label->text().size() > 1)
                     QVERIFY2(!label->text().contains(QChar(0x03c0)) && !label->text().contains(QChar(0x00b2)),
@@ -518,6 +600,15 @@ private slots:
         QTest::newRow("HelpWindow29") << "HelpWindow29" << QStringList{"Rectangle3", "StaticText2", "StaticText34", "StaticText51", "StaticText50", "StaticText55", "Rectangle2", "StaticText1", "StaticText36", "Rectangle1", "Canvas1", "CButton", "NextButton", "BackButton", "StaticText41", "StaticText4", "Rectangle4", "StaticText5", "StaticText6", "StaticText29", "StaticText48", "StaticText21", "StaticText30", "StaticText31", "StaticText32", "StaticText33", "StaticText49", "StaticText28", "Rectangle5", "StaticText7", "StaticText20", "StaticText35", "StaticText17", "StaticText3", "StaticText19", "StaticText38", "StaticText8", "StaticText9", "Rectangle6", "StaticText10", "StaticText42", "StaticText52", "StaticText54", "StaticText53", "StaticText11", "Rectangle7", "StaticText12", "StaticText24", "StaticText25", "StaticText46", "StaticText47", "StaticText22", "StaticText43", "StaticText13", "StaticText15", "Line1", "StaticText18", "StaticText26", "StaticText37", "StaticText39", "StaticText40", "StaticText14", "StaticText23", "StaticText27", "StaticText44", "StaticText45"};
         QTest::newRow("HelpWindow30") << "HelpWindow30" << QStringList{"Rectangle3", "StaticText2", "StaticText3", "Rectangle2", "StaticText1", "StaticText36", "StaticText29", "Rectangle1", "Canvas1", "CButton", "NextButton", "BackButton", "StaticText41", "StaticText4", "Rectangle4", "StaticText5", "StaticText6", "StaticText28", "StaticText10", "StaticText30", "StaticText32", "StaticText33", "StaticText35", "StaticText31", "StaticText34", "Rectangle5", "StaticText7", "StaticText17", "StaticText18", "StaticText37", "StaticText38", "StaticText20", "StaticText22", "StaticText23", "StaticText24", "StaticText25", "StaticText26", "StaticText42", "StaticText39", "StaticText43", "StaticText14", "StaticText40", "StaticText19", "StaticText8", "StaticText9", "StaticText15", "StaticText21", "StaticText16", "StaticText11", "StaticText12", "StaticText13", "StaticText27"};
         QTest::newRow("HelpWindow30a") << "HelpWindow30a" << QStringList{"Rectangle4", "StaticText34", "StaticText44", "Rectangle5", "StaticText7", "StaticText17", "StaticText18", "StaticText26", "StaticText14", "StaticText19", "StaticText20", "StaticText22", "StaticText23", "StaticText24", "StaticText25", "Rectangle3", "StaticText2", "StaticText3", "Rectangle2", "StaticText1", "StaticText36", "StaticText31", "Rectangle1", "Canvas1", "CButton", "NextButton", "BackButton", "StaticText41", "StaticText4", "StaticText5", "StaticText6", "StaticText28", "StaticText10", "StaticText30", "StaticText8", "StaticText9", "StaticText15", "StaticText21", "StaticText16", "StaticText12", "StaticText13", "StaticText11", "StaticText29", "StaticText27", "Line1"};
+        QTest::newRow("Revision8") << "Revision8" << QStringList{
+            "Rectangle6", "StaticText29", "StaticText31", "StaticText32", "StaticText30", "Rectangle4", "StaticText6",
+            "StaticText37", "StaticText38", "StaticText39", "StaticText25", "StaticText35", "StaticText36", "Rectangle3",
+            "StaticText3", "StaticText20", "StaticText14", "StaticText21", "StaticText17", "StaticText22", "StaticText24",
+            "StaticText16", "StaticText42", "Rectangle2", "Canvas2", "Rectangle1", "Canvas1", "CButton", "NextButton",
+            "BackButton", "StaticText15", "PushButton1", "StaticText1", "StaticText2", "StaticText8", "StaticText19",
+            "StaticText9", "StaticText23", "StaticText10", "StaticText11", "Rectangle5", "StaticText12", "StaticText5",
+            "StaticText7", "StaticText27", "StaticText28", "StaticText26", "StaticText13", "StaticText33", "StaticText34",
+            "StaticText41", "StaticText4", "StaticText40", "StaticText18", "Line1", "Line2", "Timer1"};
     }
     void creationOrderAndNesting() {
         QFETCH(QString, pageName);
@@ -531,6 +622,21 @@ private slots:
             return w.findControl(QString::fromLatin1(name))->widget()->parentWidget()->objectName();
         };
         QCOMPARE(hostOf("Canvas1"), QStringLiteral("Rectangle1"));
+        if (pageName == QLatin1String("Revision8")) {
+            QCOMPARE(windowPos(w, "Canvas1"), QPoint(63, 38));
+            QCOMPARE(windowPos(w, "Canvas2"), QPoint(379, 38));
+            QCOMPARE(windowPos(w, "StaticText15"), QPoint(258, 7));
+            QCOMPARE(hostOf("Canvas2"), QStringLiteral("Rectangle2"));
+            QCOMPARE(hostOf("StaticText35"), QStringLiteral("Rectangle4"));
+            QCOMPARE(hostOf("StaticText37"), QStringLiteral("StaticText6"));
+            QCOMPARE(hostOf("StaticText14"), QStringLiteral("StaticText20"));
+            QCOMPARE(hostOf("StaticText8"), w.objectName());
+            QCOMPARE(w.backgroundColor(), QColor(0xf7, 0xf7, 0xf7));
+            const auto& timer = w.get<Timer>(QStringLiteral("Timer1"));
+            QCOMPARE(timer.period(), 200);
+            QCOMPARE(timer.mode(), Timer::Mode::Off);
+            return;
+        }
         QCOMPARE(windowPos(w, "Canvas1"), QPoint(280, 33));
         QCOMPARE(hostOf("StaticText2"), QStringLiteral("Rectangle3"));
         if (pageName == QLatin1String("HelpWindow28")) {
@@ -675,6 +781,29 @@ private slots:
         QTest::newRow("HelpWindow30a StaticText12") << "HelpWindow30a" << "StaticText12" << "StaticText21";
         QTest::newRow("HelpWindow30a StaticText13") << "HelpWindow30a" << "StaticText13" << "StaticText21";
         QTest::newRow("HelpWindow30a StaticText11") << "HelpWindow30a" << "StaticText11" << "StaticText21";
+        QTest::newRow("Revision8 StaticText31") << "Revision8" << "StaticText31" << "StaticText29";
+        QTest::newRow("Revision8 StaticText32") << "Revision8" << "StaticText32" << "StaticText29";
+        QTest::newRow("Revision8 StaticText30") << "Revision8" << "StaticText30" << "StaticText29";
+        QTest::newRow("Revision8 StaticText37") << "Revision8" << "StaticText37" << "StaticText6";
+        QTest::newRow("Revision8 StaticText38") << "Revision8" << "StaticText38" << "StaticText6";
+        QTest::newRow("Revision8 StaticText39") << "Revision8" << "StaticText39" << "StaticText6";
+        QTest::newRow("Revision8 StaticText25") << "Revision8" << "StaticText25" << "StaticText9";
+        QTest::newRow("Revision8 StaticText35") << "Revision8" << "StaticText35" << "StaticText6";
+        QTest::newRow("Revision8 StaticText36") << "Revision8" << "StaticText36" << "StaticText6";
+        QTest::newRow("Revision8 StaticText14") << "Revision8" << "StaticText14" << "StaticText20";
+        QTest::newRow("Revision8 StaticText17") << "Revision8" << "StaticText17" << "StaticText21";
+        QTest::newRow("Revision8 StaticText22") << "Revision8" << "StaticText22" << "StaticText21";
+        QTest::newRow("Revision8 StaticText24") << "Revision8" << "StaticText24" << "StaticText8";
+        QTest::newRow("Revision8 StaticText16") << "Revision8" << "StaticText16" << "StaticText20";
+        QTest::newRow("Revision8 StaticText19") << "Revision8" << "StaticText19" << "StaticText8";
+        QTest::newRow("Revision8 StaticText23") << "Revision8" << "StaticText23" << "StaticText9";
+        QTest::newRow("Revision8 StaticText27") << "Revision8" << "StaticText27" << "StaticText7";
+        QTest::newRow("Revision8 StaticText28") << "Revision8" << "StaticText28" << "StaticText7";
+        QTest::newRow("Revision8 StaticText26") << "Revision8" << "StaticText26" << "StaticText7";
+        QTest::newRow("Revision8 StaticText33") << "Revision8" << "StaticText33" << "StaticText13";
+        QTest::newRow("Revision8 StaticText34") << "Revision8" << "StaticText34" << "StaticText13";
+        QTest::newRow("Revision8 StaticText41") << "Revision8" << "StaticText41" << "StaticText13";
+        QTest::newRow("Revision8 StaticText40") << "Revision8" << "StaticText40" << "StaticText4";
     }
     void overlaysLieOverTheirBlanks() {
         QFETCH(QString, pageName);
@@ -726,27 +855,31 @@ private slots:
         QTest::addColumn<QString>("host");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("radicand");
-        QTest::newRow("HW28") << "HelpWindow28" << "StaticText5" << 3 << "(1360 ÷ 3.142 ÷ 7.7)";
-        QTest::newRow("HW29") << "HelpWindow29" << "StaticText7" << 3 << "(2200 ÷ 3.142 ÷ 10.2)";
-        QTest::newRow("HW30a") << "HelpWindow30a" << "StaticText7" << 2 << "1120 ÷ 3.142 ÷ 11";
+        QTest::addColumn<QString>("bar");
+        QTest::newRow("HW28") << "HelpWindow28" << "StaticText5" << 3 << "(1360 ÷ 3.142 ÷ 7.7)" << "Line1";
+        QTest::newRow("HW29") << "HelpWindow29" << "StaticText7" << 3 << "(2200 ÷ 3.142 ÷ 10.2)" << "Line1";
+        QTest::newRow("HW30a") << "HelpWindow30a" << "StaticText7" << 2 << "1120 ÷ 3.142 ÷ 11" << "Line1";
+        QTest::newRow("Rev8 r") << "Revision8" << "StaticText6" << 2 << "Volume ÷    ÷ h" << "Line1";
+        QTest::newRow("Rev8 radius") << "Revision8" << "StaticText4" << 0 << "Volume ÷    ÷ h" << "Line2";
     }
     void barsCoverTheirRadicands() {
         QFETCH(QString, pageName);
         QFETCH(QString, host);
         QFETCH(int, line);
         QFETCH(QString, radicand);
+        QFETCH(QString, bar);
         const Window& w = opened(qPrintable(pageName));
         const Span s = spanOf(w, qPrintable(host), line, radicand);
         QVERIFY(s.end > 0);
-        const auto& shape = w.get<LineShape>(QStringLiteral("Line1"));
-        const QLine bar = shape.line().translated(shape.parentWidget()->mapTo(const_cast<Window*>(&w), QPoint(0, 0)));
+        const auto& shape = w.get<LineShape>(bar);
+        const QLine on = shape.line().translated(shape.parentWidget()->mapTo(const_cast<Window*>(&w), QPoint(0, 0)));
         const QFontMetricsF fm(w.get<TextLabel>(host).textStyle().font());
         const QString where = QStringLiteral("bar %1..%2 at %3; radicand %4..%5, baseline %6, cap %7")
-                                  .arg(bar.x1()).arg(bar.x2()).arg(bar.y1()).arg(s.start).arg(s.end).arg(s.baseline)
+                                  .arg(on.x1()).arg(on.x2()).arg(on.y1()).arg(s.start).arg(s.end).arg(s.baseline)
                                   .arg(fm.capHeight());
-        QVERIFY2(std::abs(bar.x1() - s.start) <= 2.0 && std::abs(bar.x2() - s.end) <= 2.0, qPrintable(where));
-        QVERIFY2(bar.y1() < s.baseline - fm.capHeight() && bar.y1() >= s.baseline - fm.capHeight() - 4, qPrintable(where));
-        QVERIFY2(bar.y1() > s.baseline - 12, qPrintable(where));  // below the line above
+        QVERIFY2(std::abs(on.x1() - s.start) <= 2.0 && std::abs(on.x2() - s.end) <= 2.0, qPrintable(where));
+        QVERIFY2(on.y1() < s.baseline - fm.capHeight() && on.y1() >= s.baseline - fm.capHeight() - 4, qPrintable(where));
+        if (line > 0) QVERIFY2(on.y1() > s.baseline - 12, qPrintable(where));  // below the line above
     }
 
     // Each help window draws its picture at (0, 0) and its captions and pointers over it.
@@ -763,6 +896,288 @@ private slots:
                 for (int x = 0; x < std::min(pic.width(), 20); ++x) QCOMPARE(shownImage.pixel(x, y), pic.pixel(x, y));
             closeAll();
         }
+    }
+
+    // The frames of the unrolling as the build draws them: each fits Canvas2 on a white ground,
+    // each tick changes the picture by a like amount (one even movement, no jumps, no stills),
+    // and the last is the net laid out for the labels the page writes on it.
+    void theDrawnFramesOfTheUnrolling() {
+        Pictures::setExecutableFolderForTesting(QString());
+        const QDir drawn(Pictures::resourceFolder());
+        testing_support::useScratchResources();
+        const QStringList names = {"CylindAnimate1",  "CylindAnimate2",  "CylindAnimate3",  "CylindAnimate4",
+                                   "CylindAnimate5",  "CylindAnimate5a", "CylindAnimate6",  "CylindAnimate7",
+                                   "CylindAnimate8",  "CylindAnimate9",  "CylindAnimate10", "CylindAnimate11",
+                                   "CylindAnimate12", "CylindAnimate13", "CylindAnimate14", "CylindAnimate15",
+                                   "CylindAnimate16"};
+        std::vector<QImage> frames;
+        for (const QString& name : names) {
+            QImageReader reader(drawn.filePath(name));
+            reader.setDecideFormatFromContent(true);
+            const QImage img = reader.read().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!img.isNull(), qPrintable(name));
+            QCOMPARE(img.size(), QSize(240, 145));
+            for (const QPoint corner : {QPoint(0, 0), QPoint(239, 0), QPoint(0, 144), QPoint(239, 144)})
+                QCOMPARE(img.pixel(corner), qRgb(255, 255, 255));
+            frames.push_back(img);
+        }
+        QList<int> changes;
+        for (std::size_t k = 1; k < frames.size(); ++k) {
+            int changed = 0;
+            for (int y = 0; y < 145; ++y)
+                for (int x = 0; x < 240; ++x)
+                    if (frames[k].pixel(x, y) != frames[k - 1].pixel(x, y)) ++changed;
+            changes << changed;
+        }
+        const int least = *std::min_element(changes.begin(), changes.end());
+        const int most = *std::max_element(changes.begin(), changes.end());
+        QVERIFY2(least >= 150 && most <= 6 * least,
+                 qPrintable(QStringLiteral("pixels changed per tick: ") + [&] {
+                     QStringList l;
+                     for (int c : changes) l << QString::number(c);
+                     return l.join(QLatin1Char(' '));
+                 }()));
+
+        // The net: two circles at the left, the upper one's centre where step 14's radius
+        // starts, a rectangle as long as their circumference, and white where the labels go.
+        const QImage& net = frames.back();
+        auto dark = [&](int x, int y) { return qGray(net.pixel(x, y)) < 110; };
+        auto white = [&](const QRect& r) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (net.pixel(x, y) != qRgb(255, 255, 255)) return false;
+            return true;
+        };
+        QVERIFY(dark(38, 55) && dark(38, 96));  // the circles' centres
+        QVERIFY(dark(57, 55) || dark(56, 55));  // the upper circle's edge, at the end of the radius
+        int left = -1, right = -1;
+        for (int x = 60; x < 240; ++x)
+            if (dark(x, 66)) (left < 0 ? left : right) = x;
+        QVERIFY2(std::abs((right - left) - 2 * 3.14159 * 19) <= 2, qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
+        QVERIFY(!dark(125, 66) && net.pixel(125, 66) != qRgb(255, 255, 255));  // "Side" lies on the tinted side
+        QVERIFY(white(QRect(32, 17, 22, 11)));     // "Top"
+        QVERIFY(white(QRect(30, 116, 26, 10)));    // "Base"
+        QVERIFY(white(QRect(190, 60, 9, 13)));     // "h"
+        QVERIFY(white(QRect(90, 88, 80, 24)));     // 2πr and "(Circumference)"
+        QVERIFY(white(QRect(64, 128, 110, 13)));   // "Radius of base = r"
+        QVERIFY(white(QRect(59, 38, 5, 8)));       // the radius's "r"
+    }
+
+    // ---- Revision8 ----
+
+    // Opened afresh: the two figures, the first sentence and "Continue"; Back by the tour's rule.
+    void revisionOpensAtItsStart_data() {
+        QTest::addColumn<int>("check");
+        QTest::addColumn<QList<int>>("boxes");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("none ticked") << 0 << QList<int>{} << "HelpWindow26";
+        QTest::newRow("8 alone") << 1 << QList<int>{8} << "";
+        QTest::newRow("3, 8, 10") << 1 << QList<int>{3, 8, 10} << "HelpWindow11";
+        QTest::newRow("1, 7, 8") << 1 << QList<int>{1, 7, 8} << "HelpWindow26";
+    }
+    void revisionOpensAtItsStart() {
+        QFETCH(int, check);
+        QFETCH(QList<int>, boxes);
+        QFETCH(QString, back);
+        Module1::Check = check;
+        Module1::w = 27;  // not read by the revision page
+        auto& main = *find<Window1>();
+        for (int k : boxes) main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(true);
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision8")));
+        const auto& w = static_cast<const Revision8&>(*page("Revision8"));
+        std::set<QString> expected = {"Rectangle1", "Canvas1", "Rectangle2", "Canvas2", "CButton", "NextButton",
+                                      "StaticText15", "PushButton1", "StaticText1"};
+        if (!back.isEmpty()) expected.insert(QStringLiteral("BackButton"));
+        QCOMPARE(shownControls(w), expected);
+        QCOMPARE(w.get<PushButton>(QStringLiteral("PushButton1")).text(), QStringLiteral("Continue"));
+        QVERIFY(w.get<PushButton>(QStringLiteral("PushButton1")).isEnabled());
+        QCOMPARE(w.get<Timer>(QStringLiteral("Timer1")).mode(), Timer::Mode::Off);
+        QVERIFY(!w.get<DrawingArea>(QStringLiteral("Canvas2")).backdrop());
+        QCOMPARE(w.frameShown(), -1);
+        QCOMPARE(tutorial::chain::backTarget(QStringLiteral("Revision8"), check, &tutorial::topicBoxTicked),
+                 back.isEmpty() ? QString() : back);
+        Module1::w = 0;  // the tour: HelpWindow27 shows its Back
+        push(QStringLiteral("Revision8"), "NextButton");
+        QCOMPARE(openPages(), QStringList{"HelpWindow27"});
+        push(QStringLiteral("HelpWindow27"), "BackButton");
+        QCOMPARE(openPages(), QStringList{"Revision8"});
+    }
+
+    // The figure of the left area: the solid cylinder at (60, 25), its labels and the radius
+    // with its pointer, at every paint, whatever the step.
+    void theLeftFigure() {
+        testing_support::useScratchResources();
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision8")));
+        auto& area = page("Revision8")->get<DrawingArea>(QStringLiteral("Canvas1"));
+        const QImage first = area.rendered();
+        const QImage& pic = *Pictures::Cylinder1();
+        for (int y = 0; y < std::min(pic.height(), 10); ++y)
+            for (int x = 0; x < std::min(pic.width(), 10); ++x) QCOMPARE(first.pixel(60 + x, 25 + y), pic.pixel(x, y));
+        QVERIFY(countDark(first, QRect(142, 68, 50, 14)) > 20);   // "h (height)"
+        QVERIFY(countDark(first, QRect(120, 20, 55, 14)) > 20);   // "Radius = r"
+        QCOMPARE(countDark(first, QRect(114, 53, 23, 1)), 23);    // the radius
+        QVERIFY(countDark(first, QRect(126, 35, 4, 16)) >= 10);   // its pointer
+        for (int i = 0; i < 9; ++i) page("Revision8")->get<PushButton>(QStringLiteral("PushButton1")).Push();
+        area.Refresh();
+        QCOMPARE(area.rendered(), first);
+    }
+
+    // Sixteen presses, each showing exactly its own controls; the tenth puts up the closed
+    // cylinder, the eleventh starts the unrolling, which runs one frame a tick in order and
+    // gives "Continue" back with the last; the twelfth and fourteenth write on the net.
+    void revisionStepsOneAtATime() {
+        testing_support::useScratchResources();
+        Module1::Check = 1;
+        tick({8});
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision8")));
+        auto& w = static_cast<Revision8&>(*page("Revision8"));
+        auto& more = w.get<PushButton>(QStringLiteral("PushButton1"));
+        auto& timer = w.get<Timer>(QStringLiteral("Timer1"));
+        auto& c2 = w.get<DrawingArea>(QStringLiteral("Canvas2"));
+        std::set<QString> expected = shownControls(w);
+        const std::vector<std::vector<QString>> steps = {
+            {"StaticText2"},
+            {"StaticText3", "Rectangle3"},
+            {"StaticText42"},
+            {"StaticText14", "StaticText16", "StaticText20"},
+            {"StaticText17", "StaticText21", "StaticText22"},
+            {"StaticText8", "StaticText19", "StaticText24"},
+            {"StaticText9", "StaticText23", "StaticText25", "Rectangle4"},
+            {"StaticText6", "StaticText35", "StaticText36", "StaticText37", "StaticText38", "StaticText39", "Line1"},
+            {"StaticText4", "StaticText40", "Line2"},
+            {"StaticText10"},
+            {"StaticText11"},
+            {"StaticText12", "Rectangle5"},
+            {"StaticText5"},
+            {"StaticText7", "StaticText26", "StaticText27", "StaticText28"},
+            {"StaticText13", "StaticText33", "StaticText34", "StaticText41"},
+            {"StaticText18", "StaticText29", "StaticText30", "StaticText31", "StaticText32", "Rectangle6"}};
+        const auto& frames = Revision8::unrollingFrames();
+        QCOMPARE(frames.size(), std::size_t(17));
+        QVERIFY(frames[5] == &Pictures::CylindAnimate5a);
+        QVERIFY(frames[6] == &Pictures::CylindAnimate6);
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            const int step = static_cast<int>(k) + 1;
+            push(QStringLiteral("Revision8"), "PushButton1");
+            expected.insert(steps[k].begin(), steps[k].end());
+            if (step == 16) expected.erase(QStringLiteral("PushButton1"));
+            QCOMPARE(shownControls(w), expected);
+            QCOMPARE(bool(c2.backdrop()), step >= 10);
+            if (step < 11 || step > 11) {
+                QCOMPARE(more.text(), QStringLiteral("Continue"));
+                QCOMPARE(more.isEnabled(), true);
+                QCOMPARE(timer.mode(), Timer::Mode::Off);
+            }
+            if (step == 10) QCOMPARE(c2.backdrop(), Pictures::CylindAnimate1());
+            if (step == 11) {
+                QCOMPARE(more.text(), QStringLiteral("Wait"));
+                QVERIFY(!more.isEnabled());
+                QCOMPARE(timer.mode(), Timer::Mode::Multiple);
+                // A press on the disabled button does nothing.
+                QTest::mouseClick(&more, Qt::LeftButton);
+                QCOMPARE(shownControls(w), expected);
+                // The ticks, by hand: one frame each, the sequence in order, by identity.
+                timer.setMode(Timer::Mode::Off);
+                for (std::size_t f = 1; f < frames.size(); ++f) {
+                    QVERIFY(!more.isEnabled());
+                    w.Timer1_Action();
+                    QCOMPARE(c2.backdrop(), frames[f]());
+                    QCOMPARE(w.frameShown(), static_cast<int>(f));
+                }
+                QVERIFY(more.isEnabled());
+                QCOMPARE(more.text(), QStringLiteral("Continue"));
+                // Ticks after the last frame change nothing.
+                w.Timer1_Action();
+                QCOMPARE(c2.backdrop(), Pictures::CylindAnimate16());
+                QCOMPARE(shownControls(w), expected);
+            }
+            const QImage ink = c2.ink();
+            // Step 12: "Top", "Base" and "Side" on the net; step 14: its sizes.
+            QCOMPARE(countDark(ink, QRect(32, 17, 22, 11)) > 10, step >= 12);
+            QCOMPARE(countDark(ink, QRect(30, 115, 26, 11)) > 10, step >= 12);
+            QCOMPARE(countDark(ink, QRect(114, 62, 24, 11)) > 10, step >= 12);
+            QCOMPARE(countDark(ink, QRect(190, 60, 9, 13)) > 5, step >= 14);
+            QCOMPARE(countDark(ink, QRect(90, 100, 80, 11)) > 30, step >= 14);   // "(Circumference)"
+            QCOMPARE(countDark(ink, QRect(64, 128, 110, 13)) > 40, step >= 14);  // "Radius of base = r"
+            QCOMPARE(countDark(ink, QRect(39, 55, 18, 1)) >= 16, step >= 14);    // the radius
+            QCOMPARE(countDark(ink, QRect(120, 86, 12, 13)) > 5, step >= 14);    // the π of 2πr
+        }
+        // No seventeenth step.
+        more.Push();
+        QCOMPARE(shownControls(w), expected);
+        // A repaint shows the last frame alone: the writing of steps 12 and 14 is gone.
+        c2.Refresh();
+        const QImage again = c2.rendered();
+        const QImage& net = *Pictures::CylindAnimate16();
+        QCOMPARE(again.copy(0, 0, net.width(), net.height()).convertToFormat(QImage::Format_RGB32),
+                 net.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The unrolling on the real timer: sixteen ticks of 200 ms, then "Continue" is back and the
+    // timer is off.
+    void theUnrollingOnItsTimer() {
+        testing_support::useScratchResources();
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision8")));
+        auto& w = static_cast<Revision8&>(*page("Revision8"));
+        auto& more = w.get<PushButton>(QStringLiteral("PushButton1"));
+        for (int i = 0; i < 11; ++i) more.Push();
+        QVERIFY(!more.isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(w.frameShown(), 5, 3000);
+        QCOMPARE(w.get<DrawingArea>(QStringLiteral("Canvas2")).backdrop(), Pictures::CylindAnimate5a());
+        QVERIFY(!more.isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(more.isEnabled(), 6000);
+        QCOMPARE(w.frameShown(), 16);
+        QCOMPARE(w.get<DrawingArea>(QStringLiteral("Canvas2")).backdrop(), Pictures::CylindAnimate16());
+        QVERIFY(!w.get<Timer>(QStringLiteral("Timer1")).isActive());
+    }
+
+    // Closed during the unrolling, the page takes its timer with it; opened again it starts
+    // before its first step.
+    void closingDuringTheUnrolling() {
+        testing_support::useScratchResources();
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision8")));
+        {
+            auto& w = static_cast<Revision8&>(*page("Revision8"));
+            for (int i = 0; i < 11; ++i) w.get<PushButton>(QStringLiteral("PushButton1")).Push();
+            QTRY_COMPARE_WITH_TIMEOUT(w.frameShown(), 2, 3000);
+            QPointer<Timer> timer(&w.get<Timer>(QStringLiteral("Timer1")));
+            push(QStringLiteral("Revision8"), "CButton");
+            QVERIFY(openPages().isEmpty());
+            QVERIFY(!timer);  // gone with its page
+        }
+        QTest::qWait(450);  // no tick reaches anything
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision8")));
+        const auto& again = static_cast<const Revision8&>(*page("Revision8"));
+        QCOMPARE(again.frameShown(), -1);
+        QCOMPARE(again.get<Timer>(QStringLiteral("Timer1")).mode(), Timer::Mode::Off);
+        QVERIFY(!again.get<DrawingArea>(QStringLiteral("Canvas2")).backdrop());
+        QCOMPARE(again.get<PushButton>(QStringLiteral("PushButton1")).text(), QStringLiteral("Continue"));
+        QVERIFY(!shown(again, "StaticText2"));
+    }
+
+    // "Teach Me" in the main window with only cylinders ticked: Revision8 without Back, then the
+    // five help windows with Next, and back again to Revision8.
+    void teachMeWalksTheTopicAndBack() {
+        auto& main = *find<Window1>();
+        tick({8});
+        Module1::w = 0;
+        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
+        settle();
+        QCOMPARE(Module1::Check, 1);
+        QCOMPARE(openPages(), QStringList{"Revision8"});
+        QVERIFY(!shown(*page("Revision8"), "BackButton"));
+        const QStringList tour = {"Revision8", "HelpWindow27", "HelpWindow28", "HelpWindow29", "HelpWindow30", "HelpWindow30a"};
+        for (int i = 0; i + 1 < tour.size(); ++i) {
+            push(tour[i], "NextButton");
+            QCOMPARE(openPages(), QStringList{tour[i + 1]});
+        }
+        QVERIFY(!shown(*page("HelpWindow30a"), "NextButton"));
+        for (int i = tour.size() - 1; i > 0; --i) {
+            push(tour[i], "BackButton");
+            QCOMPARE(openPages(), QStringList{tour[i - 1]});
+        }
+        push(QStringLiteral("Revision8"), "CButton");
+        QVERIFY(openPages().isEmpty());
     }
 
     // The main window's help button during a sum of each question type, at both levels: the

@@ -295,7 +295,7 @@ private slots:
     }
 
     void pagesNotYetBuiltOpenNothing() {
-        for (const char* name : {"HelpWindow38", "Nothing"}) {
+        for (const char* name : {"Nothing"}) {
             QVERIFY(!tutorial::pageExists(QString::fromLatin1(name)));
             QVERIFY(!tutorial::openPage(QString::fromLatin1(name)));
         }

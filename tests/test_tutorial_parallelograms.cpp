@@ -14,6 +14,7 @@
 #include "tutorial/chain.h"
 #include "tutorial/engine/page.h"
 #include "tutorial/engine/pages.h"
+#include "tutorial/parallelograms/revision2.h"
 #include "ui/main_window/window1.h"
 #include "ui/toolkit/window.h"
 
@@ -153,6 +154,42 @@ const TextRow kTexts[] = {
      "2"},
     {"HelpWindow5", "StaticText15",
      "Parallelograms"},
+    {"Revision2", "StaticText13",
+     "Note:"},
+    {"Revision2", "StaticText9",
+     "Base of parallelogram = Area ÷ Height"},
+    {"Revision2", "StaticText3",
+     "Perimeter of Parallelogram ABCD\r         = AB + CD + BC + AD\r         = 2 x AB + 2 x BC\r         = 2 x 6 + 2 x 5\r         = 12 + 10\r         = 22 cm"},
+    {"Revision2", "StaticText1",
+     "Consider the Parallelogram ABCD."},
+    {"Revision2", "StaticText2",
+     "Opposite sides: AB = CD = 6 cm\rOpposite sides: BC = AD = 5 cm"},
+    {"Revision2", "StaticText8",
+     "Perimeter of parallelogram = Sum of 4 sides"},
+    {"Revision2", "StaticText10",
+     "Consider the Parallelogram PQRS."},
+    {"Revision2", "StaticText11",
+     "Base, PQ = RS = 6 cm\rHeight, ST = 4 cm\r"},
+    {"Revision2", "StaticText12",
+     "The Rectangle RSTU has the same area as the Parallelogram PQRS."},
+    {"Revision2", "StaticText19",
+     "We move the orange triangle to the right."},
+    {"Revision2", "StaticText5",
+     "Area of the parallelogram = Area of the rectangle\r                                          = Length x Breadth\r                                          = 6 x 4\r                                          = 24 cm"},
+    {"Revision2", "StaticText7",
+     "2"},
+    {"Revision2", "StaticText17",
+     "Length of rectangle = Base of the parallelogram\rBreadth of rectangle = Height of the parallelogram\r   "},
+    {"Revision2", "StaticText14",
+     "Area of parallelogram = Base x Height"},
+    {"Revision2", "StaticText16",
+     "Therefore,"},
+    {"Revision2", "StaticText4",
+     "Perimeter of parallelogram ABCD\r         = 2 x AB + 2 x BC\r         = 2(AB + BC)\r         = 2(Sum of 2 adjacent sides)"},
+    {"Revision2", "StaticText6",
+     "Perimeter of parallelogram \r       = 2(Sum of 2 adjacent sides)"},
+    {"Revision2", "StaticText18",
+     "Height of parallelogram = Area ÷ Base"},
 };
 
 Window* page(const QString& name) { return registry::findByClassName(name); }
@@ -257,6 +294,69 @@ QStringList linesOf(const char* pageName, const char* label) {
     return openFresh(pageName).get<TextLabel>(QString::fromLatin1(label)).text().split(QLatin1Char('\r'));
 }
 
+
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kOrange = qRgb(0xff, 0x96, 0x00);
+const QRgb kRed = qRgb(0xdc, 0x00, 0x00);
+const QRgb kGrey = qRgb(0x96, 0x96, 0x96);
+
+bool is(const QImage& img, int x, int y, QRgb colour) {
+    const QRgb p = img.pixel(x, y);
+    return qAlpha(p) == 255 && (p | 0xff000000u) == (colour | 0xff000000u);
+}
+int countColour(const QImage& img, const QRect& r, QRgb colour) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += is(img, x, y, colour) ? 1 : 0;
+    return n;
+}
+// Text is drawn smoothed: its pixels are told by their hue, not one exact colour.
+int countReddish(const QImage& img, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            if (qAlpha(p) > 128 && qRed(p) > 120 && qGreen(p) < 90 && qBlue(p) < 90) ++n;
+        }
+    return n;
+}
+int countDark(const QImage& img, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 128 && qGray(img.pixel(x, y)) < 110) ++n;
+    return n;
+}
+bool blank(const QImage& img) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) != 0) return false;
+    return true;
+}
+
+Revision2& revision() { return static_cast<Revision2&>(*page("Revision2")); }
+PushButton& continueButton() { return revision().get<PushButton>(QStringLiteral("PushButton1")); }
+DrawingArea& canvas2() { return revision().get<DrawingArea>(QStringLiteral("Canvas2")); }
+Timer& timer1() { return revision().get<Timer>(QStringLiteral("Timer1")); }
+// A repaint that the page asks for: only what the paint handler draws.
+QImage repainted() {
+    canvas2().Refresh();
+    return canvas2().rendered();
+}
+// Presses "Continue" n times on a freshly opened Revision2, running the slide's ticks by hand.
+void pressContinue(int n) {
+    for (int i = 0; i < n; ++i) {
+        if (!continueButton().isEnabled())
+            while (timer1().isActive()) revision().Timer1_Action();
+        continueButton().Push();
+    }
+}
+
+template <std::size_t N>
+QList<int> listOf(const std::array<int, N>& a) {
+    return QList<int>(a.begin(), a.end());
+}
+
 // Draws of one parallelogram sum: the three sizes and the question type's selector (Average),
 // or the selector first and then the sizes (Easy), as the generators take them.
 using plane_quads::tenths;
@@ -281,7 +381,8 @@ private slots:
     }
 
     void pagesOpenByClassName() {
-        for (const char* name : {"HelpWindow5", "HelpWindow5a", "HelpWindow6", "HelpWindow7"}) {
+        for (const char* name : {"Revision2", "HelpWindow5", "HelpWindow5a", "HelpWindow6", "HelpWindow7"}) {
+            const bool revision = QByteArray(name) == "Revision2";
             QVERIFY(tutorial::pageExists(QString::fromLatin1(name)));
             QVERIFY(tutorial::openPage(QString::fromLatin1(name)));
             Window* w = page(name);
@@ -290,9 +391,11 @@ private slots:
             QCOMPARE(w->size(), QSize(680, 510));
             QCOMPARE(w->minimumSize(), w->maximumSize());
             QCOMPARE(w->get<TextLabel>(QStringLiteral("StaticText15")).text(), QStringLiteral("Parallelograms"));
-            QVERIFY(!w->backgroundColor().isValid());
-            QCOMPARE(windowPos(*w, "StaticText15"), QPoint(QByteArray(name) == "HelpWindow5a" ? 257 : 259, 4));
-            QCOMPARE(windowPos(*w, "Canvas1"), QPoint(280, 33));
+            if (revision) QCOMPARE(w->backgroundColor(), QColor(0xf7, 0xf7, 0xf7));
+            else QVERIFY(!w->backgroundColor().isValid());
+            QCOMPARE(windowPos(*w, "StaticText15"),
+                     revision ? QPoint(258, 7) : QPoint(QByteArray(name) == "HelpWindow5a" ? 257 : 259, 4));
+            QCOMPARE(windowPos(*w, "Canvas1"), revision ? QPoint(63, 38) : QPoint(280, 33));
             // Showing an open page raises it: no second instance.
             QVERIFY(tutorial::openPage(QString::fromLatin1(name)));
             QCOMPARE(page(name), w);
@@ -529,6 +632,298 @@ private slots:
         }
     }
 
+    // The revision page's own controls in the documented creation order (the template's
+    // frames, areas, title and buttons come first), and the hosts of its nested controls.
+    void revisionPageOrderAndNesting() {
+        const Window& w = openFresh("Revision2");
+        const QStringList own = {"Rectangle6", "StaticText13", "StaticText9", "Rectangle4", "Rectangle3",
+                                 "StaticText3", "StaticText1", "StaticText2", "StaticText8", "StaticText10",
+                                 "StaticText11", "Rectangle5", "StaticText12", "StaticText19", "StaticText5",
+                                 "StaticText7", "StaticText17", "StaticText14", "Timer1", "StaticText16",
+                                 "StaticText4", "StaticText6", "StaticText18"};
+        QStringList names;
+        for (Control* c : w.controls())
+            if (own.contains(c->name())) names << c->name();
+        QCOMPARE(names, own);
+        QStringList hosts;
+        for (Control* c : w.controls())
+            if (c->widget() && c->widget()->parentWidget() != &w)
+                hosts << c->name() + QLatin1Char('>') + c->widget()->parentWidget()->objectName();
+        QCOMPARE(hosts, (QStringList{"Canvas1>Rectangle1", "Canvas2>Rectangle2", "StaticText13>Rectangle6",
+                                     "StaticText9>Rectangle6", "StaticText3>Rectangle3", "StaticText12>Rectangle5",
+                                     "StaticText19>Rectangle5", "StaticText5>Rectangle5", "StaticText7>StaticText5"}));
+        QCOMPARE(timer1().period(), 10);
+        QCOMPARE(timer1().mode(), Timer::Mode::Off);
+    }
+
+    // The raised "2" of "24 cm" stands right after it.
+    void revisionOverlaySitsAfterItsText() {
+        const Window& w = openFresh("Revision2");
+        const Span s = spanOf(w, "StaticText5", 3, QStringLiteral("24 cm"));
+        QVERIFY(s.end > 0);
+        const QPoint at = windowPos(w, "StaticText7");
+        QVERIFY2(std::abs(at.x() - s.end) <= 2.0, qPrintable(QStringLiteral("%1 against %2").arg(at.x()).arg(s.end)));
+        QVERIFY(at.y() <= s.lineTop && at.y() >= s.lineTop - 2);
+    }
+
+    // Twelve presses of "Continue", each showing exactly its own controls and drawing its own
+    // part of PQRS, then "Continue" gone. ABCD stays as it is throughout.
+    void revisionStepsOneAtATime() {
+        Module1::Check = 1;
+        tick({2});
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision2")));
+        Revision2& w = revision();
+        std::set<QString> expected = {"Rectangle1", "Canvas1", "Rectangle2", "Canvas2", "StaticText15",
+                                      "StaticText1", "StaticText2", "PushButton1", "CButton", "NextButton"};
+        QCOMPARE(shownControls(w), expected);
+        const std::vector<std::vector<QString>> steps = {
+            {"StaticText3", "Rectangle3"}, {"StaticText8"}, {"StaticText4", "Rectangle4"}, {"StaticText6"},
+            {"StaticText10"}, {"StaticText11"}, {"StaticText19", "Rectangle5"}, {"StaticText12"},
+            {"StaticText5", "StaticText7"}, {"Rectangle6", "StaticText13", "StaticText17"},
+            {"StaticText14", "StaticText16"}, {"StaticText9", "StaticText18"}};
+        auto& c1 = w.get<DrawingArea>(QStringLiteral("Canvas1"));
+        const QImage abcd = c1.rendered();
+        QVERIFY(countColour(abcd, QRect(81, 25, 119, 1), kBlack) == 119);  // DC
+        QVERIFY(countDark(abcd, QRect(15, 106, 20, 16)) > 10);             // "A"
+
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            const int step = static_cast<int>(k) + 1;
+            pressContinue(1);
+            expected.insert(steps[k].begin(), steps[k].end());
+            if (step == 12) expected.erase(QStringLiteral("PushButton1"));
+            QCOMPARE(shownControls(w), expected);
+            QCOMPARE(c1.rendered(), abcd);
+
+            const QImage ink = canvas2().ink();
+            const QImage shown = canvas2().rendered();
+            // Nothing at all on PQRS's area before step 5: no stray dot in its corner.
+            QCOMPARE(blank(shown), step < 5);
+            if (step == 5) {
+                QCOMPARE(countColour(ink, QRect(81, 25, 119, 1), kBlack), 119);  // SR
+                QVERIFY(countDark(ink, QRect(18, 106, 14, 16)) > 10);          // "P"
+                QVERIFY(countDark(ink, QRect(124, 6, 34, 16)) > 20);          // "6 cm"
+                QCOMPARE(listOf(w.points()), QList<int>(7, 0));
+            }
+            if (step == 6) {
+                QCOMPARE(listOf(w.points()), (QList<int>{0, 80, 25, 80, 105, 20, 105}));
+                QCOMPARE(listOf(w.points2()), (QList<int>{0, 80, 25, 200, 25, 140, 105, 80, 105}));
+                QCOMPARE(listOf(w.points3()), (QList<int>{0, 79, 29, 79, 104, 23, 104}));
+                QCOMPARE(countColour(ink, QRect(80, 30, 1, 70), kGrey), 70);    // the height ST, grey
+                QCOMPARE(countColour(ink, QRect(81, 95, 10, 1), kGrey), 10);    // the right angle
+                QVERIFY(countReddish(ink, QRect(74, 106, 14, 14)) > 10);        // "T"
+                QVERIFY(countDark(ink, QRect(84, 58, 30, 14)) > 20);            // "4 cm" in the letters' font
+                QVERIFY(!timer1().isActive());
+            }
+            if (step == 7) {
+                QVERIFY(countColour(ink, QRect(60, 80, 15, 15), kOrange) == 225);
+                QVERIFY(timer1().isActive());
+                // "Continue" waits from the press on: a quick second press starts nothing.
+                QCOMPARE(continueButton().text(), QStringLiteral("Wait"));
+                QVERIFY(!continueButton().isEnabled());
+                continueButton().Push();
+                QCOMPARE(shownControls(w), expected);
+            }
+            if (step == 8) {
+                QCOMPARE(continueButton().text(), QStringLiteral("Continue"));
+                QCOMPARE(countColour(ink, QRect(90, 40, 40, 50), kOrange), 40 * 50);
+                QVERIFY(countReddish(ink, QRect(194, 106, 14, 14)) > 10);  // "U"
+            }
+        }
+        // No thirteenth step.
+        continueButton().Push();
+        QCOMPARE(shownControls(w), expected);
+    }
+
+    // The slide: exactly 120 ticks of one pixel each, the outline and the fill of the triangle
+    // together, the part S, R, Q, T still; then the triangle stands on QU.
+    void theSlideTakes120Ticks() {
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision2")));
+        Revision2& w = revision();
+        pressContinue(7);
+        for (int t = 1; t <= 119; ++t) {
+            w.Timer1_Action();
+            QCOMPARE(w.points()[1], 80 + t);
+            QCOMPARE(w.points()[3], 80 + t);
+            QCOMPARE(w.points()[5], 20 + t);
+            QCOMPARE(w.points3()[1], 79 + t);
+            QCOMPARE(w.points3()[5], 23 + t);
+            QCOMPARE(continueButton().text(), QStringLiteral("Wait"));
+            QVERIFY(!continueButton().isEnabled());
+            QVERIFY(timer1().isActive());
+            if (t == 1 || t == 60) {
+                // Each tick repaints the area at once: the triangle where the lists say.
+                const QImage now = canvas2().rendered();
+                QVERIFY(is(now, 77 + t, 60, kOrange));  // the fill just inside the upright side
+                QVERIFY(is(now, 80 + t, 60, kBlack));   // the upright side of its outline
+                QVERIFY(!is(now, 82 + t, 60, kOrange));
+                QCOMPARE(countColour(now, QRect(81, 25, 119, 1), kBlack), 119);      // SR stays
+            }
+        }
+        QCOMPARE(listOf(w.points2()), (QList<int>{0, 80, 25, 200, 25, 140, 105, 80, 105}));
+        w.Timer1_Action();  // the 120th
+        QCOMPARE(listOf(w.points()), (QList<int>{0, 200, 25, 200, 105, 140, 105}));
+        QCOMPARE(listOf(w.points3()), (QList<int>{0, 199, 29, 199, 104, 143, 104}));
+        QVERIFY(!timer1().isActive());
+        QCOMPARE(continueButton().text(), QStringLiteral("Continue"));
+        QVERIFY(continueButton().isEnabled());
+        // The end of the slide: the old sides PS and PT in grey, and the "U".
+        const QImage ink = canvas2().ink();
+        QVERIFY(is(ink, 50, 65, kGrey) || is(ink, 49, 65, kGrey) || is(ink, 51, 65, kGrey));
+        QCOMPARE(countColour(ink, QRect(21, 105, 58, 1), kGrey), 58);
+        QVERIFY(countReddish(ink, QRect(194, 106, 14, 14)) > 10);
+        // No tick follows.
+        QTest::qWait(60);
+        QCOMPARE(w.points()[3], Revision2::kSlideEndX);
+    }
+
+    // The real timer: the slide plays by itself and gives "Continue" back at its end.
+    void theSlidePlaysOnItsTimer() {
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision2")));
+        pressContinue(7);
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(continueButton().isEnabled(), 10000);
+        QVERIFY(clock.elapsed() >= 1100);  // 120 ticks of 10 ms, however late they come
+        QCOMPARE(revision().points()[3], 200);
+        QCOMPARE(continueButton().text(), QStringLiteral("Continue"));
+        continueButton().Push();
+        QVERIFY(shown(revision(), "StaticText12"));
+    }
+
+    // Close, Next and Back stay usable during the slide and take the timer with the page.
+    void thePageClosesMidSlide_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("then");
+        QTest::newRow("Close") << "CButton" << "";
+        QTest::newRow("Next") << "NextButton" << "HelpWindow5";
+        QTest::newRow("Back") << "BackButton" << "HelpWindow4";
+    }
+    void thePageClosesMidSlide() {
+        QFETCH(QString, button);
+        QFETCH(QString, then);
+        Module1::Check = 0;
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision2")));
+        pressContinue(7);
+        QDeadlineTimer deadline(5000);
+        while (revision().points()[3] == 80 && !deadline.hasExpired()) QTest::qWait(1);  // a tick or two
+        QVERIFY(revision().points()[3] > 80 && revision().points()[3] < 200);
+        Timer* t = &timer1();
+        QPointer<Window> closing = page("Revision2");
+        QTest::mouseClick(&revision().get<PushButton>(button), Qt::LeftButton);
+        // Stopped at once, before the closed page is even deleted.
+        if (closing) QVERIFY(!t->isActive());
+        settle();
+        QVERIFY(!closing);
+        QCOMPARE(openPages(), then.isEmpty() ? QStringList{} : QStringList{then});
+        QTest::qWait(50);
+        closeAll();
+        // Shown again, the page starts afresh.
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision2")));
+        QCOMPARE(listOf(revision().points()), QList<int>(7, 0));
+        QVERIFY(!timer1().isActive());
+        QCOMPARE(continueButton().text(), QStringLiteral("Continue"));
+        QVERIFY(continueButton().isEnabled() && !continueButton().isHidden());
+        QVERIFY(!shown(revision(), "StaticText3"));
+        QVERIFY(blank(canvas2().rendered()));
+    }
+
+    // What a repaint that the page asks for keeps: only what Canvas2's paint draws, from the
+    // vertex lists and, from step 5 on, the labels.
+    void aRepaintKeepsWhatThePaintDraws() {
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision2")));
+        for (int step = 0; step <= 4; ++step) {
+            QVERIFY2(blank(repainted()), "no figure and no dot before PQRS");
+            pressContinue(1);
+        }
+        // After step 5: the labels, "4 cm", the red T and the right angle, not PQRS's outline.
+        QImage r = repainted();
+        QCOMPARE(countColour(r, QRect(81, 25, 119, 1), kBlack), 0);
+        QVERIFY(countDark(r, QRect(18, 106, 14, 16)) > 10);  // "P"
+        QVERIFY(countDark(r, QRect(84, 58, 30, 14)) > 20);   // "4 cm"
+        QVERIFY(countReddish(r, QRect(74, 106, 14, 14)) > 10);
+        QCOMPARE(countColour(r, QRect(81, 95, 10, 1), kGrey), 10);
+        // After step 6: the triangle already orange, the height black again.
+        pressContinue(1);
+        r = repainted();
+        QCOMPARE(countColour(r, QRect(60, 80, 15, 15), kOrange), 225);
+        QCOMPARE(countColour(r, QRect(80, 30, 1, 70), kBlack), 70);
+        // After the slide and step 8: RSTU outlined, the orange triangle at the right, no grey
+        // old sides, no "U", and the rest of the rectangle white again.
+        pressContinue(2);
+        QVERIFY(shown(revision(), "StaticText12"));
+        r = repainted();
+        QCOMPARE(countColour(r, QRect(81, 25, 119, 1), kBlack), 119);
+        QCOMPARE(countColour(r, QRect(200, 30, 1, 70), kBlack), 70);  // RU
+        QVERIFY(is(r, 190, 95, kOrange));
+        QCOMPARE(countColour(r, QRect(0, 0, 240, 145), kGrey), countColour(r, QRect(81, 95, 10, 10), kGrey));
+        QCOMPARE(countReddish(r, QRect(194, 106, 14, 14)), 0);
+        QVERIFY(!is(r, 110, 60, kOrange));
+        // The texts stay.
+        QVERIFY(shown(revision(), "StaticText12") && shown(revision(), "Rectangle5"));
+    }
+
+    // Revision2's Back by the tour's rule; Next always leads to HelpWindow5.
+    void revisionBackAndNext_data() {
+        QTest::addColumn<int>("check");
+        QTest::addColumn<QList<int>>("ticked");
+        QTest::addColumn<QString>("back");  // empty: no Back
+        QTest::newRow("no box ticked") << 0 << QList<int>{} << "HelpWindow4";
+        QTest::newRow("topic 2 alone") << 1 << QList<int>{2} << "";
+        QTest::newRow("topics 1 and 2") << 1 << QList<int>{1, 2} << "HelpWindow4";
+        QTest::newRow("topics 2 and 3") << 1 << QList<int>{2, 3} << "";
+    }
+    void revisionBackAndNext() {
+        QFETCH(int, check);
+        QFETCH(QList<int>, ticked);
+        QFETCH(QString, back);
+        Module1::Check = check;
+        auto& main = *find<Window1>();
+        for (int k : ticked) main.get<CheckBox>(QStringLiteral("CheckBox1"), k).setValue(true);
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision2")));
+        QCOMPARE(buttonsOf("Revision2"),
+                 back.isEmpty() ? QStringLiteral("CButton NextButton") : QStringLiteral("BackButton CButton NextButton"));
+        if (!back.isEmpty()) {
+            pressContinue(3);
+            push("Revision2", "BackButton");
+            QCOMPARE(openPages(), QStringList{back});
+            closeAll();
+            QVERIFY(tutorial::openPage(QStringLiteral("Revision2")));
+        }
+        pressContinue(12);
+        QVERIFY(continueButton().isHidden());
+        push("Revision2", "NextButton");
+        QCOMPARE(openPages(), QStringList{"HelpWindow5"});
+        QCOMPARE(buttonsOf("HelpWindow5"), QStringLiteral("BackButton CButton NextButton"));
+    }
+
+    // "Teach Me" in the real main window with only parallelograms ticked: Revision2 without
+    // Back, the four help windows, HelpWindow7 without Next; and back again to a fresh Revision2.
+    void teachMeWalksTheTopicsTour() {
+        auto& main = *find<Window1>();
+        main.get<CheckBox>(QStringLiteral("CheckBox1"), 2).setValue(true);
+        QCOMPARE(main.get<PushButton>(QStringLiteral("HelpButton")).caption(), QStringLiteral("Teach Me"));
+        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
+        settle();
+        QCOMPARE(Module1::Check, 1);
+        QCOMPARE(openPages(), QStringList{"Revision2"});
+        QCOMPARE(buttonsOf("Revision2"), QStringLiteral("CButton NextButton"));
+        pressContinue(4);
+        const QStringList tour = {"Revision2", "HelpWindow5", "HelpWindow5a", "HelpWindow6", "HelpWindow7"};
+        for (int i = 0; i + 1 < tour.size(); ++i) {
+            push(qPrintable(tour[i]), "NextButton");
+            QCOMPARE(openPages(), QStringList{tour[i + 1]});
+        }
+        QCOMPARE(buttonsOf("HelpWindow7"), QStringLiteral("BackButton CButton"));
+        for (int i = tour.size() - 1; i > 0; --i) {
+            push(qPrintable(tour[i]), "BackButton");
+            QCOMPARE(openPages(), QStringList{tour[i - 1]});
+        }
+        QVERIFY(!shown(revision(), "StaticText3"));
+        QVERIFY(!continueButton().isHidden());
+        push("Revision2", "CButton");
+        QVERIFY(openPages().isEmpty());
+    }
+
     // Along the tour (before the first sum): each help window shows Back, Close and Next, and
     // Next and Back lead from one to the next, one open at a time, each built afresh.
     void theHelpWindowsWalkForwardAndBack() {
@@ -551,8 +946,7 @@ private slots:
         Module1::Check = 1;
         tick({3});
         push("HelpWindow5", "BackButton");
-        QVERIFY(!page("HelpWindow5"));
-        QCOMPARE(openPages(), QStringList{});  // REVISION2-PENDING
+        QCOMPARE(openPages(), QStringList{"Revision2"});
     }
 
     // The seam after topic 2: HelpWindow7 shows Next only when a later topic takes part, and

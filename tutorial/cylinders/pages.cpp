@@ -1,12 +1,13 @@
 #include "tutorial/cylinders/pages.h"
 
 #include "tutorial/cylinders/help_windows.h"
+#include "tutorial/cylinders/revision8.h"
 
 namespace tutorial::cylinders {
 
 std::vector<PageEntry> pages() {
-    return {entry<HelpWindow27>(), entry<HelpWindow28>(), entry<HelpWindow29>(), entry<HelpWindow30>(),
-            entry<HelpWindow30a>()};
+    return {entry<Revision8>(), entry<HelpWindow27>(), entry<HelpWindow28>(), entry<HelpWindow29>(),
+            entry<HelpWindow30>(), entry<HelpWindow30a>()};
 }
 
 } // namespace tutorial::cylinders

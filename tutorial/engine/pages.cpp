@@ -2,8 +2,11 @@
 
 #include "tutorial/circles/pages.h"
 #include "tutorial/cylinders/pages.h"
+#include "tutorial/hemispheres/pages.h"
 #include "tutorial/parallelograms/pages.h"
+#include "tutorial/pyramids/pages.h"
 #include "tutorial/rectangles/pages.h"
+#include "tutorial/spheres/pages.h"
 
 namespace tutorial {
 namespace {
@@ -12,8 +15,8 @@ namespace {
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
-        for (auto topicPages : {rectangles::pages, parallelograms::pages, cylinders::pages, circles::pages,
-                                circles::arcPages})
+        for (auto topicPages : {rectangles::pages, parallelograms::pages, cylinders::pages, pyramids::pages,
+                                spheres::pages, hemispheres::pages, circles::pages, circles::arcPages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;
     }();

@@ -1,11 +1,12 @@
 #include "tutorial/parallelograms/pages.h"
 
 #include "tutorial/parallelograms/help_windows.h"
+#include "tutorial/parallelograms/revision2.h"
 
 namespace tutorial::parallelograms {
 
 std::vector<PageEntry> pages() {
-    return {entry<HelpWindow5>(), entry<HelpWindow5a>(), entry<HelpWindow6>(), entry<HelpWindow7>()};
+    return {entry<Revision2>(), entry<HelpWindow5>(), entry<HelpWindow5a>(), entry<HelpWindow6>(), entry<HelpWindow7>()};
 }
 
 } // namespace tutorial::parallelograms
