@@ -30,7 +30,24 @@ const toolkit::WindowSpec& windowSpec(PageKind kind) {
         .resizable = false,
         .background = toolkit::rgb(0xf7, 0xf7, 0xf7),
     };
-    return kind == PageKind::HelpWindow ? help : revision;
+    // A details window is a smaller modal dialog of its own colour, over the page that opened
+    // it, centred on its screen; it too is left only through its button.
+    static const toolkit::WindowSpec details{
+        .title = "Details",
+        .width = 331,
+        .height = 405,
+        .frame = toolkit::Frame::Dialog,
+        .modal = true,
+        .resizable = false,
+        .background = toolkit::rgb(0xf7, 0xf6, 0xd7),
+        .placement = toolkit::Placement::ScreenOfFrontWindow,
+    };
+    switch (kind) {
+    case PageKind::HelpWindow: return help;
+    case PageKind::RevisionPage: return revision;
+    case PageKind::DetailsWindow: return details;
+    }
+    return help;
 }
 
 bool topicBoxTicked(int topic) {

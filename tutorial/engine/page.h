@@ -84,7 +84,9 @@ namespace tutorial {
 
 class Page;
 
-enum class PageKind { HelpWindow, RevisionPage };
+// A help window, a revision page, or a details window: a small modal dialog that a page opens
+// over itself to show where a formula comes from, closed by its own "OK".
+enum class PageKind { HelpWindow, RevisionPage, DetailsWindow };
 
 // One thing a reveal step does: show a control, or run a drawing hook of the page. `uses`
 // names the control a drawing or an animation action works on, so that the page's data can be
@@ -164,7 +166,7 @@ struct PageSpec {
     std::vector<const char*> keptInk{};
 };
 
-// The window properties of the two kinds of page.
+// The window properties of each kind of page.
 const toolkit::WindowSpec& windowSpec(PageKind kind);
 
 class Page : public toolkit::Window {
