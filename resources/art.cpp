@@ -563,11 +563,13 @@ QImage Cuboid() {
     return a.finish();
 }
 
-// The cuboid with top ABCD and base EFGH, for the revision page.
+// The cuboid with top ABCD and base EFGH, for the revision page, which draws it at (60, 10)
+// of its 240 by 145 figure area: it fits in the 180 by 135 left over there. FG runs back
+// along the base, EF across its front and CG up the back corner on the right.
 QImage Prism1() {
-    Art a(240, 145);
-    const QRectF front(QPointF(40, 50), QPointF(150, 125));
-    const QPointF depth(50, -36);
+    Art a(176, 130);
+    const QRectF front(QPointF(14, 44), QPointF(104, 112));
+    const QPointF depth(50, -32);
     const QPointF f1 = front.topLeft(), f2 = front.topRight(), f3 = front.bottomRight(),
                   f4 = front.bottomLeft();
     const QPointF b1 = f1 + depth, b2 = f2 + depth, b3 = f3 + depth, b4 = f4 + depth;

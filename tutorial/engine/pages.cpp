@@ -1,9 +1,11 @@
 #include "tutorial/engine/pages.h"
 
+#include "tutorial/arcs/pages.h"
 #include "tutorial/circles/pages.h"
 #include "tutorial/cylinders/pages.h"
 #include "tutorial/hemispheres/pages.h"
 #include "tutorial/parallelograms/pages.h"
+#include "tutorial/prisms/pages.h"
 #include "tutorial/pyramids/pages.h"
 #include "tutorial/rectangles/pages.h"
 #include "tutorial/spheres/pages.h"
@@ -15,8 +17,9 @@ namespace {
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
-        for (auto topicPages : {rectangles::pages, parallelograms::pages, cylinders::pages, pyramids::pages,
-                                spheres::pages, hemispheres::pages, circles::pages, circles::arcPages})
+        for (auto topicPages : {rectangles::pages, parallelograms::pages, circles::pages, arcs::pages,
+                                circles::arcPages, prisms::pages, cylinders::pages, pyramids::pages,
+                                spheres::pages, hemispheres::pages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;
     }();

@@ -1,0 +1,241 @@
+#pragma once
+// What the tests of one topic's teaching pages share: opening and finding the pages, pressing
+// their buttons, the topic boxes of the main window, where a piece of a label's shown line lies
+// on the window, and the checks that an overlay sits on its blanks or right after its text.
+#include "graphics/text_layout.h"
+#include "tutorial/chain.h"
+#include "tutorial/engine/pages.h"
+#include "ui/main_window/window1.h"
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/window.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace tutorial_topic {
+
+using namespace toolkit;
+
+// A text written with @N@ for a run of N blanks, as the long runs are counted in the
+// documentation, expanded to the text itself.
+inline QString expand(const char* utf8) {
+    QString s = QString::fromUtf8(utf8);
+    static const QRegularExpression run(QStringLiteral("@(\\d+)@"));
+    for (auto m = run.match(s); m.hasMatch(); m = run.match(s))
+        s.replace(m.capturedStart(), m.capturedLength(), QString(m.captured(1).toInt(), QLatin1Char(' ')));
+    return s;
+}
+
+inline Window* page(const QString& name) { return registry::findByClassName(name); }
+
+inline QStringList openPages() {
+    QStringList out;
+    for (const QString& name : tutorial::chain::allPages())
+        if (page(name)) out << name;
+    return out;
+}
+
+// Lets the closed windows go, as the event loop would.
+inline void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+inline void closeAll() {
+    for (const QString& name : openPages()) page(name)->Close();
+    settle();
+}
+
+// Opens the page afresh (closing whatever tutorial page is open) and returns it.
+inline Window& fresh(const QString& name) {
+    closeAll();
+    tutorial::openPage(name);
+    return *page(name);
+}
+
+inline std::set<QString> shownControls(const Window& w) {
+    std::set<QString> out;
+    for (Control* c : w.controls())
+        if (c->widget() && !c->widget()->isHidden()) out.insert(c->name());
+    return out;
+}
+
+inline bool shown(const Window& w, const char* name) {
+    Control* c = w.findControl(QString::fromLatin1(name));
+    return c && c->widget() && !c->widget()->isHidden();
+}
+
+// Clicks a button of an open page that the pupil can see.
+inline bool push(const QString& pageName, const char* button) {
+    Window* w = page(pageName);
+    if (!w) return false;
+    auto& b = w->get<PushButton>(QString::fromLatin1(button));
+    if (b.isHidden()) return false;
+    QTest::mouseClick(&b, Qt::LeftButton);
+    settle();
+    return true;
+}
+
+// Ticks exactly these topic boxes of the main window.
+inline void tick(std::initializer_list<int> topics) {
+    auto& main = *find<Window1>();
+    for (int k = 1; k <= 10; ++k) {
+        const bool on = std::find(topics.begin(), topics.end(), k) != topics.end();
+        main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(on);
+    }
+}
+
+// A control's left and top in window coordinates.
+inline QPoint windowPos(const Window& w, const QString& name) {
+    QWidget* c = w.findControl(name)->widget();
+    return c->mapTo(const_cast<Window*>(&w), QPoint(0, 0));
+}
+
+// Where a piece of a label's shown line lies on the window: its start and end x, the line's
+// baseline and top.
+struct Span {
+    double start = 0, end = 0, baseline = 0, lineTop = 0;
+    bool found = false;
+};
+
+inline Span spanAt(const Window& w, const QString& labelName, int line, int from, int length) {
+    const auto& label = w.get<TextLabel>(labelName);
+    const auto lines = label.shownLines();
+    if (line >= static_cast<int>(lines.size()) || from < 0) return {};
+    const auto& l = lines[static_cast<std::size_t>(line)];
+    TextStyle plain = label.textStyle();
+    plain.underline = false;
+    const QFont f = plain.font();
+    const QPoint origin = windowPos(w, labelName);
+    Span s;
+    s.start = origin.x() + l.x + text_layout::width(l.text.left(from), f);
+    s.end = origin.x() + l.x + text_layout::width(l.text.left(from + length), f);
+    s.baseline = origin.y() + l.baseline;
+    s.lineTop = origin.y() + 12.0 * line;
+    s.found = true;
+    return s;
+}
+
+// The piece `piece` of the line (its `nth` occurrence, counted from 0).
+inline Span spanOf(const Window& w, const QString& labelName, int line, const QString& piece, int nth = 0) {
+    const auto lines = w.get<TextLabel>(labelName).shownLines();
+    if (line >= static_cast<int>(lines.size())) return {};
+    const QString& t = lines[static_cast<std::size_t>(line)].text;
+    int at = -1;
+    for (int k = 0; k <= nth; ++k) {
+        at = t.indexOf(piece, at + 1);
+        if (at < 0) return {};
+    }
+    return spanAt(w, labelName, line, at, static_cast<int>(piece.size()));
+}
+
+// The run of blanks that follows `anchor` (its nth occurrence) on the line.
+inline Span blanksAfter(const Window& w, const QString& labelName, int line, const QString& anchor, int nth = 0) {
+    const Span a = spanOf(w, labelName, line, anchor, nth);
+    if (!a.found) return {};
+    const QString t = w.get<TextLabel>(labelName).shownLines()[static_cast<std::size_t>(line)].text;
+    int at = -1;
+    for (int k = 0; k <= nth; ++k) at = t.indexOf(anchor, at + 1);
+    int from = at + static_cast<int>(anchor.size());
+    int to = from;
+    while (to < t.size() && t[to] == QLatin1Char(' ')) ++to;
+    return spanAt(w, labelName, line, from, to - from);
+}
+
+// Where an overlay's own glyphs (not its padding blanks) lie on the window, in x.
+inline std::pair<double, double> inkOf(const Window& w, const QString& overlay) {
+    const auto& label = w.get<TextLabel>(overlay);
+    const auto lines = label.shownLines();
+    const auto& l = lines.front();
+    TextStyle plain = label.textStyle();
+    plain.underline = false;
+    const QFont f = plain.font();
+    const int lead = static_cast<int>(l.text.size() - QString(l.text).remove(QRegularExpression(QStringLiteral("^ +"))).size());
+    const QString core = l.text.trimmed();
+    const double x0 = windowPos(w, overlay).x() + l.x + text_layout::width(l.text.left(lead), f);
+    return {x0, x0 + text_layout::width(core, f)};
+}
+
+// One overlay over blanks of a host line: its glyphs within the blank run after the anchor.
+struct OnBlanks {
+    const char* page;
+    const char* overlay;
+    const char* host;
+    int line;
+    const char* anchor;  // the text just before the blanks
+    int nth;             // which occurrence of the anchor on the line
+};
+
+inline QString checkOnBlanks(const Window& w, const OnBlanks& o) {
+    const Span b = blanksAfter(w, QString::fromLatin1(o.host), o.line, QString::fromUtf8(o.anchor), o.nth);
+    if (!b.found) {
+        QStringList lines;
+        for (const auto& l : w.get<TextLabel>(QString::fromLatin1(o.host)).shownLines()) lines << l.text;
+        return QStringLiteral("no anchor on the line; the lines are: ") + lines.join(QLatin1Char('|'));
+    }
+    const auto [x0, x1] = inkOf(w, QString::fromLatin1(o.overlay));
+    const int top = windowPos(w, QString::fromLatin1(o.overlay)).y();
+    // Glyphs inside the blanks (a pixel of slack each side), the box near the line's height.
+    if (x0 < b.start - 1 || x1 > b.end + 1 || top < b.lineTop - 9 || top > b.lineTop + 9)
+        return QStringLiteral("glyphs %1..%2 top %3; blanks %4..%5 line top %6")
+            .arg(x0).arg(x1).arg(top).arg(b.start).arg(b.end).arg(b.lineTop);
+    return {};
+}
+
+// One raised digit right after the text it raises, its top up to 4 pixels above its line.
+struct After {
+    const char* page;
+    const char* overlay;
+    const char* host;
+    int line;
+    const char* before;
+};
+
+inline QString checkAfter(const Window& w, const After& a) {
+    const Span s = spanOf(w, QString::fromLatin1(a.host), a.line, QString::fromUtf8(a.before));
+    if (!s.found) {
+        QStringList lines;
+        for (const auto& l : w.get<TextLabel>(QString::fromLatin1(a.host)).shownLines()) lines << l.text;
+        return QStringLiteral("no such text on the line; the lines are: ") + lines.join(QLatin1Char('|'));
+    }
+    const QPoint at = windowPos(w, QString::fromLatin1(a.overlay));
+    if (std::abs(at.x() - s.end) > 2.5 || at.y() > s.lineTop || at.y() < s.lineTop - 4)
+        return QStringLiteral("overlay at %1,%2; text ends at %3, line top %4").arg(at.x()).arg(at.y()).arg(s.end).arg(s.lineTop);
+    return {};
+}
+
+// A root's bar over the digits after its sign: from their start to their end, above them and
+// below the line above.
+inline QString checkBar(const Window& w, const char* bar, const char* host, int line, const char* digits) {
+    const Span s = spanOf(w, QString::fromLatin1(host), line, QString::fromUtf8(digits));
+    if (!s.found) return QStringLiteral("no digits");
+    const auto& shape = w.get<LineShape>(QString::fromLatin1(bar));
+    const QPoint origin = shape.parentWidget()->mapTo(const_cast<Window*>(&w), QPoint(0, 0));
+    const QLine l = shape.line().translated(origin);
+    const QFontMetricsF fm(w.get<TextLabel>(QString::fromLatin1(host)).textStyle().font());
+    const bool spans = std::abs(l.x1() - s.start) <= 2.0 && std::abs(l.x2() - s.end) <= 2.0;
+    const bool above = l.y1() < s.baseline - fm.capHeight() && l.y1() >= s.baseline - fm.capHeight() - 4;
+    if (!spans || !above)
+        return QStringLiteral("bar %1..%2 at %3; digits %4..%5, baseline %6")
+            .arg(l.x1()).arg(l.x2()).arg(l.y1()).arg(s.start).arg(s.end).arg(s.baseline);
+    return {};
+}
+
+// Pixels darker than mid-grey in a rectangle of an image.
+inline int countDark(const QImage& img, const QRect& r) {
+    int n = 0;
+    const QRect in = r.intersected(img.rect());
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 128 && qGray(img.pixel(x, y)) < 110) ++n;
+    return n;
+}
+
+inline bool blank(const QImage& img) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) != 0) return false;
+    return true;
+}
+
+} // namespace tutorial_topic
