@@ -8,12 +8,19 @@
 #include "ui/toolkit/window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <string>
 
 namespace {
 
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+// Every event the opening and closing posted is delivered before the next round (deferred
+// deletes included), so that no round pays for the ones before it.
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void openAndClose(benchmark::State& state, const QString& name) {
     for (auto _ : state) {
@@ -45,6 +52,20 @@ int main(int argc, char** argv) {
     fonts::registerMapping();
     Module1::moduleStart();
     toolkit::show<Window1>();  // the pages read its topic boxes
+
+    // The first opening of each page (its layout built and its pictures loaded for the first
+    // time), painted once: timed here, since a benchmark's rounds measure the later ones.
+    for (const QString& name : tutorial::pageNames()) {
+        QElapsedTimer t;
+        t.start();
+        tutorial::openPage(name);
+        toolkit::Window* page = toolkit::registry::findByClassName(name);
+        benchmark::DoNotOptimize(page->grab());
+        const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        page->Close();
+        settle();
+        std::printf("first opening %-16s %7.2f ms\n", qPrintable(name), ms);
+    }
 
     for (const QString& name : tutorial::pageNames())
         benchmark::RegisterBenchmark(("OpenPage/" + name.toStdString()).c_str(),

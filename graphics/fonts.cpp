@@ -1,7 +1,9 @@
 #include "graphics/fonts.h"
 
 #include <QFontDatabase>
+#include <QHashFunctions>
 #include <cmath>
+#include <unordered_map>
 
 namespace fonts {
 
@@ -23,6 +25,22 @@ QString mappedFamily(const QString& family) {
 }
 
 QFont font(const QString& family, double pixelSize, bool bold, bool italic, bool underline) {
+    // The fonts of a run are few: each is made once and handed out as a shared copy, which
+    // keeps its resolved face and metrics.
+    struct Key {
+        QString family;
+        long px;
+        bool bold, italic, underline;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const { return qHashMulti(0, k.family, k.px, k.bold, k.italic, k.underline); }
+    };
+    // Kept for the whole run and never destroyed: a font must not outlive the application
+    // object's font machinery at exit.
+    static auto& made = *new std::unordered_map<Key, QFont, KeyHash>;
+    const Key key{family, pixelSize > 0 ? std::lround(pixelSize) : 12, bold, italic, underline};
+    if (const auto hit = made.find(key); hit != made.end()) return hit->second;
     QFont f(mappedFamily(family));
     const int px = pixelSize > 0 ? static_cast<int>(std::lround(pixelSize)) : 12;
     f.setPixelSize(px);
@@ -31,6 +49,8 @@ QFont font(const QString& family, double pixelSize, bool bold, bool italic, bool
     f.setUnderline(underline);
     f.setKerning(false);
     f.setHintingPreference(QFont::PreferNoHinting);
+    if (made.size() > 256) made.clear();
+    made.emplace(key, f);
     return f;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -107,6 +108,14 @@ QString& executableFolderOverride() {
     return folder;
 }
 
+QByteArray formatBySignature(const QByteArray& head) {
+    if (head.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+    if (head.startsWith("\xff\xd8\xff")) return "jpeg";
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return "gif";
+    if (head.startsWith("BM")) return "bmp";
+    return {};
+}
+
 Picture load(std::size_t row) {
     Picture& cached = caches()[row];
     if (cached) return cached;
@@ -115,10 +124,17 @@ Picture load(std::size_t row) {
     // Exact file name, no extension added; the format is told from the content.
     const QString path = QDir(folder).filePath(QString::fromUtf8(kRows[row].file));
     if (!QFileInfo(path).isFile()) return {};
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    // The signature names the format, so that only its own reader is loaded; a file of another
+    // kind is left to the readers to tell.
+    const QByteArray format = formatBySignature(file.peek(8));
+    QImageReader reader(&file, format);
+    if (format.isEmpty()) reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     if (image.isNull()) return {};
+    // Once, here: the format every paint draws fastest.
+    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     cached = std::make_shared<const QImage>(std::move(image));
     return cached;
 }

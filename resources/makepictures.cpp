@@ -7,8 +7,34 @@
 #include "graphics/pictures.h"
 
 #include <QDir>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
 #include <QGuiApplication>
 #include <cstdio>
+
+namespace {
+
+QImage compact(const QImage& drawn) {
+    if (drawn.hasAlphaChannel()) return drawn;
+    QSet<QRgb> colours;
+    for (int y = 0; y < drawn.height() && colours.size() <= 256; ++y)
+        for (int x = 0; x < drawn.width() && colours.size() <= 256; ++x) colours.insert(drawn.pixel(x, y));
+    if (colours.size() > 256) return drawn;
+    QList<QRgb> table(colours.begin(), colours.end());
+    std::sort(table.begin(), table.end());
+    QHash<QRgb, int> index;
+    for (int i = 0; i < table.size(); ++i) index.insert(table[i], i);
+    QImage indexed(drawn.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(table);
+    for (int y = 0; y < drawn.height(); ++y) {
+        uchar* line = indexed.scanLine(y);
+        for (int x = 0; x < drawn.width(); ++x) line[x] = static_cast<uchar>(index.value(drawn.pixel(x, y)));
+    }
+    return indexed;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
@@ -33,7 +59,9 @@ int main(int argc, char* argv[]) {
             continue;
         }
         const QString path = folder.filePath(QString::fromUtf8(file));
-        if (!drawing.draw().save(path, "PNG")) {
+        // A picture of few colours (the backdrop has some two dozen) is written with a palette:
+        // the same pixels, read back in a fraction of the time and memory.
+        if (!compact(drawing.draw()).save(path, "PNG")) {
             std::fprintf(stderr, "makepictures: cannot write %s\n", qPrintable(path));
             ++failures;
         }

@@ -376,6 +376,48 @@ private slots:
         }
     }
 
+    // The worked numbers follow from the lines above them: a value line cut after its
+    // decimals, the answer rounded to the places it names, a later part working with the
+    // rounded answer of an earlier one.
+    void workedNumbersFollow() {
+        const double angle7 = 20.7 * 360 / 2 / 3.14 / 11.1;
+        const double area7 = 106.9 / 360 * 3.14 * 11.1 * 11.1;
+        const double radius8 = std::sqrt(2.4 * 360 / 35 / 3.142);
+        const double perimeter8 = 35.0 / 360 * 2 * 3.142 * 2.8 + 2 * 2.8;
+        const double perimeter9 = 51.4 / 360 * 2 * 3.142 * (11.8 + 9.4) + 2 * (11.8 - 9.4);
+        const double area9 = 51.4 / 360 * 3.142 * (11.8 * 11.8 - 9.4 * 9.4);
+        const double angle10 = 9.3 * 360 / 2 / 3.142 / 5.8;
+        const double area10 = 91.9 / 360 * 3.142 * (5.8 * 5.8 - 5.3 * 5.3);
+        const std::tuple<const char*, const char*, QString> rows[] = {
+            {"HelpWindow21", "StaticText5", "= " + cut(angle7, 2)},
+            {"HelpWindow21", "StaticText5", "= " + rounded(angle7, 1) + "°"},
+            {"HelpWindow21", "StaticText6", "= " + cut(area7, 3)},
+            {"HelpWindow21", "StaticText6", "= " + rounded(area7, 2) + " cm"},
+            {"HelpWindow21", "StaticText42", "= " + cut(radius8, 3)},
+            {"HelpWindow21", "StaticText42", "= " + rounded(radius8, 2) + " cm"},
+            {"HelpWindow21", "StaticText7", "= " + cut(perimeter8, 3)},
+            {"HelpWindow21", "StaticText7", "= " + rounded(perimeter8, 2) + " cm"},
+            {"HelpWindow22", "StaticText5", "= " + cut(perimeter9, 3)},
+            {"HelpWindow22", "StaticText5", "= " + rounded(perimeter9, 2) + " cm"},
+            {"HelpWindow22", "StaticText6", "=  " + cut(area9, 3)},
+            {"HelpWindow22", "StaticText6", "=  " + rounded(area9, 2) + " cm"},
+            {"HelpWindow22", "StaticText18", "= " + cut(angle10, 2)},
+            {"HelpWindow22", "StaticText18", "= " + rounded(angle10, 1) + "°"},
+            {"HelpWindow22", "StaticText7", "=  " + cut(area10, 3)},
+            {"HelpWindow22", "StaticText7", "=  " + rounded(area10, 2) + " cm"}};
+        for (const auto& [p, label, piece] : rows) {
+            const QString name = QString::fromLatin1(p);
+            if (!page(name)) fresh(name);
+            QVERIFY2(page(name)->get<TextLabel>(QString::fromLatin1(label)).text().contains(piece), qPrintable(piece));
+        }
+        // The long working lines end in blanks past the label's edge, and the next lines
+        // follow directly below them.
+        QCOMPARE(fresh(QStringLiteral("HelpWindow21")).get<TextLabel>(QStringLiteral("StaticText5")).shownLines().size(),
+                 std::size_t(6));
+        QCOMPARE(fresh(QStringLiteral("HelpWindow22")).get<TextLabel>(QStringLiteral("StaticText18")).shownLines().size(),
+                 std::size_t(6));
+    }
+
     // A numerator stands over its denominator: one column, the bar between them.
     void fractionsStack() {
         const std::tuple<const char*, const char*, const char*> fractions[] = {

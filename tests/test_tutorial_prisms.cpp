@@ -371,6 +371,54 @@ private slots:
         }
     }
 
+    // The worked numbers follow from the lines above them: a value line cut after its
+    // decimals, the answer rounded to the places it names, a later part working with the
+    // rounded answer of an earlier one, 1000 cm3 to the litre.
+    void workedNumbersFollow() {
+        const double height5 = 89 / 3.0 / 2.2;
+        const double area5 = 2 * 3 * 2.2 + 2 * 3 * 13.48 + 2 * 2.2 * 13.48;
+        const double height6 = (555 - 2 * 9.3 * 7.4) / (2 * 9.3 + 2 * 7.4);
+        const double length8 = 490 * 2 / 11.5 / 5.5;
+        const double area8 = 11.5 * 5.5 + (11.5 + 5.5 + 12.7) * 15.49;
+        const std::tuple<const char*, const char*, QString> rows[] = {
+            {"HelpWindow23", "StaticText5", "= " + rounded(12.0 * 12 * 12 / 1000, 2) + " litres"},
+            {"HelpWindow23", "StaticText21", "= " + rounded(6 * 144.0, 0) + " cm"},
+            {"HelpWindow23", "StaticText28", "= " + rounded(std::cbrt(422.0), 2) + " cm"},
+            {"HelpWindow23", "StaticText18", "= " + QString::number(6 * 7.5 * 7.5) + " cm"},
+            {"HelpWindow23", "StaticText12", "√" + QString::number(486 / 6)},
+            {"HelpWindow23", "StaticText23", "= " + QString::number(9 * 9 * 9) + " cm"},
+            {"HelpWindow24", "StaticText5", "= " + rounded(10.5 * 7.4 * 15.8, 2) + " cm"},
+            {"HelpWindow24", "StaticText5", "= " + rounded(10.5 * 7.4 * 15.8 / 1000, 2) + " litres"},
+            {"HelpWindow24", "StaticText21", "= " + rounded(2 * 10.5 * 7.4 + 2 * 10.5 * 15.8 + 2 * 7.4 * 15.8, 2) + " cm"},
+            {"HelpWindow24", "StaticText7", "= " + cut(height5, 3)},
+            {"HelpWindow24", "StaticText7", "= " + rounded(height5, 2) + " cm"},
+            {"HelpWindow24", "StaticText18", "= " + cut(area5, 3)},
+            {"HelpWindow24", "StaticText18", "= " + rounded(area5, 2) + " cm"},
+            {"HelpWindow24", "StaticText12", rounded(2 * 9.3 * 7.4, 2) + " + "},
+            {"HelpWindow24", "StaticText12", "33.4H = " + rounded(555 - 137.64, 2)},
+            {"HelpWindow24", "StaticText12", "H = " + rounded(555 - 137.64, 2) + " ÷ 33.4"},
+            {"HelpWindow24", "StaticText12", "= " + cut(height6, 3)},
+            {"HelpWindow24", "StaticText12", "= " + rounded(height6, 2) + " cm"},
+            {"HelpWindow24", "StaticText23", "= " + rounded(9.3 * 7.4 * 12.5, 2) + " cm"},
+            {"HelpWindow25", "StaticText5", "= " + rounded(11.4 * 9.4 * 25.6 / 2, 3) + " cm"},
+            {"HelpWindow25", "StaticText5", "= " + rounded(11.4 * 9.4 * 25.6 / 2000, 2) + " litres"},
+            {"HelpWindow25", "StaticText6", "= " + rounded(11.4 * 9.4 + (11.4 + 9.4 + 14.8) * 25.6, 2) + " cm"},
+            {"HelpWindow25", "StaticText18", "= " + cut(length8, 3)},
+            {"HelpWindow25", "StaticText18", "= " + rounded(length8, 2) + " cm"},
+            {"HelpWindow25", "StaticText7", "= " + cut(area8, 3)},
+            {"HelpWindow25", "StaticText7", "= " + rounded(area8, 2) + " cm"},
+            {"HelpWindow26", "StaticText5", "= " + rounded(140 * 14.9, 0) + " cm"},
+            {"HelpWindow26", "StaticText5", "= " + rounded(140 * 14.9 / 1000, 2) + " litres"},
+            {"HelpWindow26", "StaticText6", "= " + rounded(280 + 65.4 * 14.9, 2) + " cm"},
+            {"HelpWindow26", "StaticText18", "= " + rounded(1287 / 11.7, 0) + " cm"},
+            {"HelpWindow26", "StaticText7", "= " + rounded(220 + 54 * 11.7, 1) + " cm"}};
+        for (const auto& [p, label, piece] : rows) {
+            const QString name = QString::fromLatin1(p);
+            if (!page(name)) fresh(name);
+            QVERIFY2(page(name)->get<TextLabel>(QString::fromLatin1(label)).text().contains(piece), qPrintable(piece));
+        }
+    }
+
     // The roots of HelpWindow23: bars over "422" and "81", and the cube root's index "3" just
     // left of and above its sign.
     void rootsReadAsOneSign() {

@@ -221,6 +221,14 @@ inline QString checkBar(const Window& w, const char* bar, const char* host, int 
     return {};
 }
 
+// A worked value as its working line shows it: cut after `decimals` (a value line) or rounded
+// to them (an answer line).
+inline QString cut(double v, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return QString::number(std::floor(v * scale + 1e-9) / scale, 'f', decimals);
+}
+inline QString rounded(double v, int decimals) { return QString::number(v, 'f', decimals); }
+
 // Pixels darker than mid-grey in a rectangle of an image.
 inline int countDark(const QImage& img, const QRect& r) {
     int n = 0;
