@@ -15,6 +15,7 @@
 #include "ui/toolkit/window.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <set>
@@ -590,6 +591,33 @@ private slots:
         QVERIFY2(onWindow.y1() < s.baseline - fm.capHeight() && onWindow.y1() >= s.baseline - fm.capHeight() - 4,
                  qPrintable(where));
         if (line > 0) QVERIFY2(onWindow.y1() > s.baseline - 12, qPrintable(where));  // below the line above
+
+        // The bar and the sign read as one: the bar starts where the sign's rising stroke
+        // ends, at the top of the sign's ink.
+        const Span sign = spanOf(w, qPrintable(host), line, QStringLiteral("√"), true);
+        QVERIFY(sign.end > 0);
+        TextStyle plain = w.get<TextLabel>(host).textStyle();
+        plain.underline = false;
+        QImage glyph(40, 40, QImage::Format_ARGB32_Premultiplied);
+        glyph.fill(Qt::transparent);
+        {
+            QPainter p(&glyph);
+            const double left = 10 + (sign.start - std::floor(sign.start));
+            text_layout::draw(p, QStringLiteral("√"), plain.font(), left, 30, 0);
+        }
+        int top = -1, stem = -1;
+        for (int y = 0; y < glyph.height() && top < 0; ++y)
+            for (int x = 0; x < glyph.width(); ++x)
+                if (qAlpha(glyph.pixel(x, y)) >= 96) {
+                    top = y;
+                    stem = std::max(stem, x);
+                }
+        QVERIFY(top >= 0);
+        const int signTop = static_cast<int>(s.baseline) - 30 + top;
+        const int stemX = static_cast<int>(std::floor(sign.start)) - 10 + stem;
+        const QString joint = QStringLiteral("%1; the sign's top at (%2, %3)").arg(where).arg(stemX).arg(signTop);
+        QVERIFY2(std::abs(onWindow.x1() - stemX) <= 1, qPrintable(joint));
+        QVERIFY2(onWindow.y1() == signTop, qPrintable(joint));
     }
 
     // Solution 12 (i) is one working over four labels: its equals signs stand in one column.

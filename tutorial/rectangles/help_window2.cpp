@@ -81,7 +81,7 @@ const PageSpec& HelpWindow2::spec() {
             // top of that line: placed for the fonts the program draws with (a narrower root
             // sign than the layout's own; text 2 px lower in its line), so that it neither
             // touches the line above nor stands off the digits.
-            bar("Line1", 485, 192, 518),
+            bar("Line1", 484, 193, 518),
         },
         .figure = {.picture = &Pictures::Square1},
     };

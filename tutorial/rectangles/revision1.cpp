@@ -95,7 +95,7 @@ const PageSpec& Revision1::spec() {
             text("StaticText14", {365, 432, 295, 16}, kHelv12Bold, titleGreen(),
                  "Area of square = Length x Length = (Length)"),
             text("StaticText19", {365, 451, 295, 16}, kHelv12Bold, titleGreen(), "Length of square = √Area"),
-            bar("Line1", 482, 449, 508, titleGreen(), false),
+            bar("Line1", 481, 451, 508, titleGreen(), false),
         },
         .firstMarker = "StaticText2",
         .steps = {

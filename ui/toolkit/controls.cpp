@@ -96,51 +96,170 @@ void keepDisabledTextReadable(QWidget* w, const QColor& text) {
 
 // ---- TextLabel ----
 
+// The part of a label's text beyond its box: a widget stacked just above the label (or, for a
+// label nested in a host text too small for its ink, just above that host text, which has no
+// ground of its own either) that paints the label's text where the label itself cannot.
+class TextLabel::Margin : public QWidget {
+public:
+    explicit Margin(TextLabel& label) : QWidget(label.parentWidget()), label_(label) {
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        setFocusPolicy(Qt::NoFocus);
+        setObjectName(label.objectName() + QStringLiteral("~margin"));
+    }
+
+    // The host texts between the label and this widget's parent: the margin follows their
+    // moving and showing too.
+    void follow(std::vector<QPointer<QWidget>> hosts) {
+        for (const auto& w : hosts_)
+            if (w) w->removeEventFilter(this);
+        hosts_ = std::move(hosts);
+        for (const auto& w : hosts_)
+            if (w) w->installEventFilter(this);
+    }
+
+    // What the label shows by itself (its box, cut by its hosts' boxes), in margin pixels.
+    QRect shownByLabel() const {
+        QWidget* host = parentWidget();
+        QRect r(label_.mapTo(host, QPoint(0, 0)), label_.size());
+        for (const auto& w : hosts_)
+            if (w) r &= QRect(w->mapTo(host, QPoint(0, 0)), w->size());
+        return r.translated(-pos());
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent: label_.placeMargin(); break;
+        default: break;
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QRegion outside(rect());
+        outside -= shownByLabel();
+        p.setClipRegion(outside);
+        p.translate(label_.mapTo(parentWidget(), QPoint(0, 0)) - pos());
+        label_.paintText(p);
+    }
+
+private:
+    TextLabel& label_;
+    std::vector<QPointer<QWidget>> hosts_;
+};
+
 TextLabel::TextLabel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     setFocusPolicy(Qt::NoFocus);
 }
 
+TextLabel::~TextLabel() { delete margin_.data(); }
+
+void TextLabel::changed() {
+    update();
+    // A hidden label places its margin when it is shown.
+    if (!isHidden()) placeMargin();
+}
+
 void TextLabel::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
-    update();
+    changed();
 }
 void TextLabel::setTextColor(const QColor& c) {
     color_ = c;
     update();
+    if (margin_) margin_->update();
 }
 void TextLabel::setTextStyle(const TextStyle& s) {
     style_ = s;
-    update();
+    changed();
 }
 void TextLabel::setTextFont(const QString& family) {
     style_.family = family;
-    update();
+    changed();
 }
 void TextLabel::setTextSize(double size) {
     style_.size = size;
-    update();
+    changed();
 }
 void TextLabel::setBold(bool on) {
     style_.bold = on;
-    update();
+    changed();
 }
 void TextLabel::setItalic(bool on) {
     style_.italic = on;
-    update();
+    changed();
 }
 void TextLabel::setUnderline(bool on) {
     style_.underline = on;
-    update();
+    changed();
 }
 void TextLabel::setAlignment(Align a) {
     align_ = a;
-    update();
+    changed();
 }
 void TextLabel::setWraps(bool on) {
     wraps_ = on;
-    update();
+    changed();
+}
+
+QRect TextLabel::inkRect() const {
+    if (text_.isEmpty()) return {};
+    TextStyle plain = style_;
+    plain.underline = false;
+    const QFontMetricsF fm(plain.font());
+    QRectF ink;
+    for (const ShownLine& l : shownLines()) {
+        if (!l.text.trimmed().isEmpty()) ink |= fm.boundingRect(l.text).translated(l.x, l.baseline);
+        if (style_.underline && l.width > 0) {
+            const double y = l.baseline + std::max(1.0, std::round(fm.underlinePos()));
+            ink |= QRectF(l.x, y, l.width, std::max(1.0, std::round(fm.lineWidth())));
+        }
+    }
+    // A pixel's room around the measured glyphs for their hinting and smoothing.
+    return ink.isEmpty() ? QRect() : ink.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void TextLabel::placeMargin() {
+    QWidget* host = parentWidget();
+    const QRect ink = host ? inkRect() : QRect();
+    if (ink.isEmpty() || rect().contains(ink)) {
+        if (margin_) margin_->hide();
+        return;
+    }
+    // Up through host texts while the ink leaves them (an overlay nested in its host text at
+    // the foot of the host's box): the margin lies where the whole ink can show.
+    std::vector<QPointer<QWidget>> hosts;
+    QWidget* below = this;
+    QRect inkIn = ink.translated(pos());
+    bool shows = !isHidden();
+    while (dynamic_cast<TextLabel*>(host) && host->parentWidget() && !host->rect().contains(inkIn)) {
+        hosts.emplace_back(host);
+        shows = shows && !host->isHidden();
+        inkIn.translate(host->pos());
+        below = host;
+        host = host->parentWidget();
+    }
+    if (!margin_) margin_ = new Margin(*this);
+    if (margin_->parentWidget() != host) margin_->setParent(host);
+    margin_->follow(std::move(hosts));
+    // Just above the label (or its outermost host text): under the control that follows.
+    const QObjectList& siblings = host->children();
+    QWidget* next = nullptr;
+    for (qsizetype i = siblings.indexOf(below) + 1; i < siblings.size() && !next; ++i) {
+        auto* w = qobject_cast<QWidget*>(siblings[i]);
+        if (w && w != margin_ && !w->isWindow()) next = w;
+    }
+    if (next) margin_->stackUnder(next);
+    else margin_->raise();
+    margin_->setGeometry(inkIn.united(QRect(mapTo(host, QPoint(0, 0)), size())));
+    margin_->setVisible(shows);
+    margin_->update();
 }
 
 int TextLabel::firstBaseline() const {
@@ -190,8 +309,12 @@ std::vector<TextLabel::ShownLine> TextLabel::shownLines() const {
 }
 
 void TextLabel::paintEvent(QPaintEvent*) {
-    if (text_.isEmpty()) return;
     QPainter p(this);
+    paintText(p);
+}
+
+void TextLabel::paintText(QPainter& p) const {
+    if (text_.isEmpty()) return;
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(color_);
     TextStyle plain = style_;
@@ -211,7 +334,25 @@ void TextLabel::paintEvent(QPaintEvent*) {
 
 bool TextLabel::event(QEvent* e) {
     if (deliverEnterExit(e, events)) return true;
-    return QWidget::event(e);
+    switch (e->type()) {
+    // The margin goes where the label goes, shows while its own flag is on, and stays just
+    // above it in the stacking order.
+    case QEvent::HideToParent:
+        if (margin_) margin_->hide();
+        return QWidget::event(e);
+    case QEvent::ParentChange:
+        if (margin_ && !parentWidget()) delete margin_.data();
+        [[fallthrough]];
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ZOrderChange:
+    case QEvent::ShowToParent: {
+        const bool handled = QWidget::event(e);
+        if (!isHidden()) placeMargin();
+        return handled;
+    }
+    default: return QWidget::event(e);
+    }
 }
 void TextLabel::mousePressEvent(QMouseEvent* e) { deliverPress(e, events, claimed_); }
 void TextLabel::mouseReleaseEvent(QMouseEvent* e) { deliverRelease(e, events, claimed_); }

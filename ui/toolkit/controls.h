@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -89,9 +90,16 @@ QString shownText(const QString& stored);
 // firstBaseline() below the top (2 px + 0.77 of the size). The underline runs under padded blanks too. Events: MouseEnter,
 // MouseExit, MouseDown, MouseUp; a label without mouse handlers lets the mouse through to
 // whatever lies beneath it (takeMouse()).
+//
+// A label shows its whole glyphs and underline even where its box is smaller than its text
+// (the layouts give raised digits 5 by 9 boxes, whose first baseline lies 10 px down): what
+// lies beyond the box is drawn by a margin widget of its own, stacked just above the label,
+// shown and moved with it, and never taking the mouse. The text does not move, and the label
+// itself takes presses only inside its box.
 class TextLabel : public QWidget, public Control {
 public:
     explicit TextLabel(QWidget* parent = nullptr);
+    ~TextLabel() override;
     QWidget* widget() override { return this; }
 
     QString text() const { return text_; }  // as stored, "&&" included
@@ -129,6 +137,10 @@ public:
     // Lets the label receive the mouse (the builder calls it when a mouse event is bound).
     void takeMouse();
 
+    // What the text inks, underline included, in label pixels (empty for no ink); the label
+    // shows all of it, inside its box or beyond it.
+    QRect inkRect() const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     bool event(QEvent* e) override;
@@ -136,6 +148,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    class Margin;
+    void paintText(QPainter& p) const;
+    void changed();      // the text or its look changed: repaint, and the margin follows
+    void placeMargin();  // the margin widget takes the ink beyond the box, or goes
+    QPointer<Margin> margin_;
     QString text_;
     QColor color_ = Qt::black;
     TextStyle style_;

@@ -1,0 +1,217 @@
+// Every text label of every window shows its whole text: the glyphs and the underline of its
+// text lie wholly within what the label shows, also where the layout gives it a box smaller
+// than its text (the 5 by 9 raised digits, the fraction parts under their bars). Measured for
+// real: the window is pictured with the label's text in two colours, and every pixel that the
+// text inks, drawn alone, must be one that changes colour on the window.
+#include "graphics/fonts.h"
+#include "graphics/text_layout.h"
+#include "session/module1.h"
+#include "tutorial/engine/pages.h"
+#include "ui/info/about_box.h"
+#include "ui/info/info_box.h"
+#include "ui/info/main_help.h"
+#include "ui/main_window/quit_dialogs.h"
+#include "ui/main_window/window1.h"
+#include "ui/toolkit/window.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QtTest>
+#include <cmath>
+
+using namespace toolkit;
+
+namespace {
+
+constexpr int kMargin = 40;  // room around a label's box for the ink that leaves it
+
+// The text of the label drawn alone, as the label lays it out, with its top-left corner at
+// (kMargin, kMargin) of the image.
+QImage inkAlone(const TextLabel& l) {
+    QImage img(l.width() + 2 * kMargin, l.height() + 2 * kMargin, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::black);
+    TextStyle plain = l.textStyle();
+    plain.underline = false;
+    const QFont f = plain.font();
+    const QFontMetricsF fm(f);
+    for (const auto& line : l.shownLines()) {
+        text_layout::draw(p, line.text, f, kMargin + line.x, kMargin + line.baseline, 0);
+        if (l.underline() && line.width > 0) {
+            const double y = line.baseline + std::max(1.0, std::round(fm.underlinePos()));
+            const double lw = std::max(1.0, std::round(fm.lineWidth()));
+            p.fillRect(QRectF(kMargin + line.x, kMargin + y, line.width, lw), Qt::black);
+        }
+    }
+    return img;
+}
+
+QImage pictured(Window& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The pixels (window coordinates) of the label's ink that the window does not show; empty
+// when the whole text shows.
+QString missingInk(Window& w, TextLabel& l) {
+    const QImage alone = inkAlone(l);
+    // What a later control lays over the text (a bar over a root sign's top) is not the
+    // label's to show: those controls step aside while the label is measured.
+    std::vector<QWidget*> aside;
+    bool later = false;
+    for (Control* c : w.controls()) {
+        if (later && c->widget() && !c->widget()->isHidden()) aside.push_back(c->widget());
+        later = later || c == &l;
+    }
+    for (QWidget* x : aside) x->hide();
+    const QColor was = l.textColor();
+    l.setTextColor(QColor(255, 0, 255));
+    const QImage a = pictured(w);
+    l.setTextColor(QColor(0, 160, 0));
+    const QImage b = pictured(w);
+    l.setTextColor(was);
+    for (QWidget* x : aside) x->show();
+    const QPoint origin = l.mapTo(&w, QPoint(0, 0)) - QPoint(kMargin, kMargin);
+    QStringList lost;
+    for (int y = 0; y < alone.height(); ++y) {
+        for (int x = 0; x < alone.width(); ++x) {
+            if (qAlpha(alone.pixel(x, y)) < 96) continue;  // only the solid ink counts
+            const QPoint at = origin + QPoint(x, y);
+            if (!a.rect().contains(at) || a.pixel(at) == b.pixel(at))
+                lost << QStringLiteral("(%1,%2)").arg(at.x()).arg(at.y());
+        }
+    }
+    return lost.join(' ');
+}
+
+// How many pixels of the window the label's text colours (none for a hidden label).
+int colouredPixels(Window& w, TextLabel& l) {
+    const QColor was = l.textColor();
+    l.setTextColor(QColor(255, 0, 255));
+    const QImage a = pictured(w);
+    l.setTextColor(QColor(0, 160, 0));
+    const QImage b = pictured(w);
+    l.setTextColor(was);
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// Every label of the window whose text shows (its own flag on, where its hosts show), tab by
+// tab on a window with tab panels.
+void checkWindow(Window& w, QStringList& faults) {
+    std::vector<TabPanel*> panels;
+    for (Control* c : w.controls())
+        if (auto* t = dynamic_cast<TabPanel*>(c)) panels.push_back(t);
+    const int rounds = panels.empty() ? 1 : panels.front()->tabCount();
+    for (int tab = 0; tab < rounds; ++tab) {
+        if (!panels.empty()) panels.front()->setValue(tab);
+        for (Control* c : w.controls()) {
+            auto* l = dynamic_cast<TextLabel*>(c);
+            if (!l || l->text().trimmed().isEmpty() || !l->isVisible()) continue;
+            const QString lost = missingInk(w, *l);
+            if (!lost.isEmpty())
+                faults << QStringLiteral("%1 %2 \"%3\": %4").arg(w.className(), l->name(), l->text().left(30),
+                                                               lost.left(120));
+        }
+    }
+}
+
+void closeAllBut(const QString& keep) {
+    for (const QString& name : tutorial::pageNames())
+        if (name != keep)
+            if (auto* w = registry::findByClassName(name)) w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class LabelFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { fonts::registerMapping(); }
+
+    void mainAndInformationWindows() {
+        QStringList faults;
+        auto& main = show<Window1>();
+        // The labels that start hidden show their texts as well, one state at a time.
+        for (Control* c : main.controls()) {
+            if (auto* l = dynamic_cast<TextLabel*>(c); l && l->isHidden()) l->setVisible(true);
+        }
+        checkWindow(main, faults);
+        checkWindow(show<InfoBox>(), faults);
+        checkWindow(show<AboutBox>(), faults);
+        checkWindow(show<MainHelp>(), faults);
+        checkWindow(show<QuitDialogBox>(), faults);
+        checkWindow(show<QuitDialogBox2>(), faults);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // Every page of the table, a revision page with all its steps done.
+    void everyPage() {
+        show<Window1>();
+        Module1::w = 0;
+        QStringList faults;
+        for (const QString& name : tutorial::pageNames()) {
+            closeAllBut(QString());
+            QVERIFY(tutorial::openPage(name));
+            Window* w = registry::findByClassName(name);
+            QVERIFY(w);
+            if (auto* more = w->control<PushButton>(QStringLiteral("PushButton1"))) {
+                // Before the first step the hidden texts show nothing, not even beyond their boxes.
+                for (Control* c : w->controls()) {
+                    auto* l = dynamic_cast<TextLabel*>(c);
+                    if (l && !l->isVisible() && !l->text().trimmed().isEmpty() && colouredPixels(*w, *l) != 0)
+                        faults << name + ' ' + l->name() + QStringLiteral(" shows while hidden");
+                }
+                for (int guard = 0; guard < 60 && !more->isHidden(); ++guard) {
+                    QTRY_VERIFY_WITH_TIMEOUT(more->isEnabled(), 30000);
+                    more->Push();
+                }
+            }
+            checkWindow(*w, faults);
+        }
+        closeAllBut(QString());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The ink beyond a small label's box takes no press: a press there reaches the button under
+    // it, while the label's own box still takes its presses.
+    void inkBeyondTheBoxTakesNoPress() {
+        Window w(QStringLiteral("Probe"));
+        int pushed = 0;
+        int labelPressed = 0;
+        w.build({.width = 200, .height = 100}, {
+            {.kind = Kind::PushButton, .name = "Go", .box = {10, 20, 80, 30}, .text = "Go"},
+            {.kind = Kind::TextLabel, .name = "Raised", .box = {40, 14, 5, 9}, .text = "2",
+             .font = {"Helvetica", 14}},
+        });
+        auto& go = w.get<PushButton>(QStringLiteral("Go"));
+        auto& raised = w.get<TextLabel>(QStringLiteral("Raised"));
+        go.events.Action = [&] { ++pushed; };
+        raised.events.MouseDown = [&](int, int) { return ++labelPressed > 0; };
+        raised.takeMouse();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(raised.inkRect().bottom() >= 13);  // the ink leaves the box
+        QVERIFY(missingInk(w, raised).isEmpty());
+        // The press goes where the window system sends it: to the widget found at that point.
+        const auto press = [&](QPoint at) {
+            QWidget* target = w.childAt(at);
+            QVERIFY(target);
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&w, at));
+        };
+        press(QPoint(42, 26));  // on the ink, below the box
+        QCOMPARE(pushed, 1);
+        QCOMPARE(labelPressed, 0);
+        press(QPoint(42, 21));  // inside the box
+        QCOMPARE(labelPressed, 1);
+        QCOMPARE(pushed, 1);
+        raised.setVisible(false);
+        QCOMPARE(colouredPixels(w, raised), 0);
+    }
+};
+
+QTEST_MAIN(LabelFitTest)
+#include "test_label_fit.moc"
