@@ -9,6 +9,8 @@
 #include "tutorial/pyramids/pages.h"
 #include "tutorial/rectangles/pages.h"
 #include "tutorial/spheres/pages.h"
+#include "tutorial/trapeziums/pages.h"
+#include "tutorial/triangles/pages.h"
 
 namespace tutorial {
 namespace {
@@ -17,9 +19,9 @@ namespace {
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
-        for (auto topicPages : {rectangles::pages, parallelograms::pages, circles::pages, arcs::pages,
-                                circles::arcPages, prisms::pages, cylinders::pages, pyramids::pages,
-                                spheres::pages, hemispheres::pages})
+        for (auto topicPages : {rectangles::pages, parallelograms::pages, triangles::pages, trapeziums::pages,
+                                circles::pages, arcs::pages, circles::arcPages, prisms::pages, cylinders::pages,
+                                pyramids::pages, spheres::pages, hemispheres::pages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;
     }();
