@@ -335,6 +335,7 @@ private slots:
             for (int i = 0; i < 11; ++i) w.get<PushButton>(QStringLiteral("PushButton1")).Push();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         checkHalf(w, qPrintable(numerator), qPrintable(denominator), qPrintable(host), 0, before, after);
+        checkFractionBar(w, qPrintable(numerator), qPrintable(denominator));
     }
 
     void exponentsSitAfterTheirUnit_data() {
