@@ -6,9 +6,13 @@
 #include "tutorial/engine/page.h"
 #include "tutorial/engine/pages.h"
 #include "tutorial/engine/templates.h"
+#include "tutorial/chain.h"
+#include "ui/main_window/window1.h"
 #include "ui/toolkit/window.h"
 
 #include <QtTest>
+#include <set>
+#include <string>
 
 using namespace tutorial;
 using namespace tutorial::tpl;
@@ -100,6 +104,57 @@ void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDele
 
 bool inked(Page& p, const char* area, int x, int y) { return qAlpha(p.area(area).ink().pixel(x, y)) != 0; }
 
+// The faults of a page's data against the page it builds: nesting in a host made before,
+// steps that reveal and markers that name controls the page has, each step's marker shown by
+// that step and hidden until then, and every control that starts hidden shown by some step.
+QStringList dataFaults(const PageSpec& spec, const Page& page) {
+    QStringList faults;
+    const QString me = QString::fromLatin1(spec.className);
+    const auto has = [&](const char* name) { return name && page.findControl(QString::fromLatin1(name)); };
+    const auto hiddenAtStart = [&](const char* name) {
+        const toolkit::Control* c = page.findControl(QString::fromLatin1(name));
+        return c && const_cast<toolkit::Control*>(c)->widget() && const_cast<toolkit::Control*>(c)->widget()->isHidden();
+    };
+    std::set<std::string> made;
+    for (const toolkit::Row& r : spec.rows) {
+        if (r.parent && !made.count(r.parent))
+            faults << QStringLiteral("%1: %2 is nested in %3, which is not made before it").arg(me, r.name, r.parent);
+        made.insert(r.name);
+    }
+    if (spec.kind != PageKind::RevisionPage) return faults;
+    if (!has(spec.firstMarker)) faults << me + QStringLiteral(": the first step marker is no control of the page");
+    else if (hiddenAtStart(spec.firstMarker)) faults << me + QStringLiteral(": the first step marker starts hidden");
+    if (spec.steps.empty()) faults << me + QStringLiteral(": no reveal steps");
+    std::set<std::string> revealed;
+    for (std::size_t k = 1; k <= spec.steps.size(); ++k) {
+        const RevealStep& step = spec.steps[k - 1];
+        std::set<std::string> here;
+        for (const StepAction& a : step.actions) {
+            if (a.show && !has(a.show)) faults << QStringLiteral("%1: step %2 reveals %3, no control of the page").arg(me).arg(k).arg(a.show);
+            if (a.uses && !has(a.uses)) faults << QStringLiteral("%1: step %2 acts on %3, no control of the page").arg(me).arg(k).arg(a.uses);
+            if (a.show) here.insert(a.show);
+        }
+        revealed.insert(here.begin(), here.end());
+        if (k == spec.steps.size()) continue;
+        if (!step.marker) faults << QStringLiteral("%1: step %2 has no marker").arg(me).arg(k);
+        else if (!has(step.marker)) faults << QStringLiteral("%1: the marker %2 of step %3 is no control of the page").arg(me, step.marker).arg(k);
+        else if (!here.count(step.marker)) faults << QStringLiteral("%1: step %2 does not show its marker %3").arg(me).arg(k).arg(step.marker);
+        else if (!hiddenAtStart(step.marker)) faults << QStringLiteral("%1: the marker %2 of step %3 shows from the start").arg(me, step.marker).arg(k);
+    }
+    for (const toolkit::Row& r : spec.rows) {
+        const std::string name = r.name;
+        if (!r.visible && name != "BackButton" && name != "NextButton" && !revealed.count(name))
+            faults << QStringLiteral("%1: %2 starts hidden and no step shows it").arg(me, r.name);
+    }
+    return faults;
+}
+
+void closeAllPages() {
+    for (const QString& name : pageNames())
+        if (auto* w = toolkit::registry::findByClassName(name)) w->Close();
+    settle();
+}
+
 } // namespace
 
 class TutorialEngineTest : public QObject {
@@ -188,6 +243,111 @@ private slots:
         AnimatedPage::paintsOfCanvas2 = 0;
         QTest::qWait(100);
         QCOMPARE(AnimatedPage::paintsOfCanvas2, 0);
+    }
+
+    // ---- Every page of the table ----
+
+    void everyPagesDataHolds() {
+        QStringList faults;
+        int checked = 0;
+        for (const QString& name : pageNames()) {
+            const PageSpec* spec = pageSpec(name);
+            if (!spec) continue;
+            Page page(*spec);
+            faults << dataFaults(*spec, page);
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The check finds a misspelt marker, a misspelt reveal, a host made after its guest and a
+    // hidden text that no step shows.
+    void theDataCheckFindsFaults_data() {
+        QTest::addColumn<int>("fault");
+        QTest::newRow("marker") << 0;
+        QTest::newRow("reveal") << 1;
+        QTest::newRow("order") << 2;
+        QTest::newRow("never shown") << 3;
+    }
+    void theDataCheckFindsFaults() {
+        QFETCH(int, fault);
+        PageSpec spec = AnimatedPage::spec();
+        switch (fault) {
+        case 0: spec.steps[0].marker = "StaticTxt2"; break;
+        case 1: spec.steps[0].actions[0] = reveal("StaticText22"); break;
+        case 2: std::swap(spec.rows[0], spec.rows[1]); break;
+        case 3: spec.rows.push_back(text("StaticText9", {28, 263, 224, 18}, kHelv12, black(), "Never")); break;
+        }
+        QVERIFY(dataFaults(AnimatedPage::spec(), AnimatedPage()).isEmpty());
+        if (fault == 2) {
+            // A host made after its guest: the check reads the rows alone.
+            PageSpec rowsOnly = AnimatedPage::spec();
+            rowsOnly.rows = spec.rows;
+            AnimatedPage built;
+            QVERIFY(!dataFaults(rowsOnly, built).isEmpty());
+            return;
+        }
+        Page page(spec);
+        QVERIFY(!dataFaults(spec, page).isEmpty());
+    }
+
+    // Every revision page walks its steps one press at a time: each press shows the step's
+    // marker, "Continue" waits through animations and goes with the last step.
+    void everyRevisionPageWalksItsSteps() {
+        toolkit::show<Window1>();
+        Module1::w = 0;
+        Module1::Check = 0;
+        for (const QString& name : pageNames()) {
+            const PageSpec* spec = pageSpec(name);
+            if (!spec || spec->kind != PageKind::RevisionPage) continue;
+            closeAllPages();
+            QVERIFY(openPage(name));
+            auto* page = dynamic_cast<Page*>(toolkit::registry::findByClassName(name));
+            QVERIFY(page);
+            for (std::size_t k = 1; k <= spec->steps.size(); ++k) {
+                auto& button = more(*page);
+                QVERIFY2(!button.isHidden(), qPrintable(QStringLiteral("%1 before step %2").arg(name).arg(k)));
+                QTRY_VERIFY_WITH_TIMEOUT(button.isEnabled(), 30000);
+                const char* marker = spec->steps[k - 1].marker;
+                if (marker) QVERIFY(page->findControl(QString::fromLatin1(marker))->widget()->isHidden());
+                button.Push();
+                if (marker)
+                    QVERIFY2(!page->findControl(QString::fromLatin1(marker))->widget()->isHidden(),
+                             qPrintable(QStringLiteral("%1 step %2 leaves %3 hidden").arg(name).arg(k).arg(marker)));
+            }
+            QVERIFY2(more(*page).isHidden(), qPrintable(name));
+        }
+        closeAllPages();
+    }
+
+    // Back and Next of every page, in a tour of every topic: shown by the tour's rule and
+    // leading where the tour says (to nothing where the target is not built yet).
+    void backAndNextFollowTheTour() {
+        toolkit::show<Window1>();
+        Module1::w = 0;
+        Module1::Check = 0;
+        const chain::TopicBoxes none = [](int) { return false; };
+        for (const QString& name : pageNames()) {
+            for (const char* button : {"NextButton", "BackButton"}) {
+                closeAllPages();
+                QVERIFY(openPage(name));
+                auto* page = toolkit::registry::findByClassName(name);
+                auto* b = page->control<toolkit::PushButton>(QString::fromLatin1(button));
+                const bool next = std::string(button) == "NextButton";
+                const bool shown = next ? chain::nextShown(name, 0, 0, none) : chain::backShown(name, 0, 0, none);
+                QCOMPARE(b != nullptr && !b->isHidden(), shown && b != nullptr);
+                if (!b || b->isHidden()) continue;
+                const QString target = next ? chain::nextTarget(name, 0, none) : chain::backTarget(name, 0, none);
+                b->Push();
+                settle();
+                QVERIFY2(!toolkit::registry::findByClassName(name) || target == name, qPrintable(name));
+                if (pageExists(target))
+                    QVERIFY2(toolkit::registry::findByClassName(target),
+                             qPrintable(QStringLiteral("%1 %2 should open %3").arg(name, button, target)));
+            }
+        }
+        closeAllPages();
     }
 };
 

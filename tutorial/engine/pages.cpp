@@ -38,6 +38,11 @@ const PageEntry* find(const QString& className) {
 
 bool pageExists(const QString& className) { return find(className) != nullptr; }
 
+const PageSpec* pageSpec(const QString& className) {
+    const PageEntry* e = find(className);
+    return e && e->spec ? &e->spec() : nullptr;
+}
+
 QStringList pageNames() {
     QStringList out;
     for (const PageEntry& e : table()) out << e.className;

@@ -10,6 +10,8 @@
 
 namespace tutorial {
 
+struct PageSpec;
+
 // Shows the page of that class (raised when it is open, built afresh otherwise). A page that
 // does not exist yet opens nothing. Returns whether a page was shown.
 bool openPage(const QString& className);
@@ -20,16 +22,21 @@ bool pageExists(const QString& className);
 // Every page that exists, by class name.
 QStringList pageNames();
 
-// One row of the page table: a class name and how to show its single instance.
+// One row of the page table: a class name, how to show its single instance and, for a page
+// on the engine, its data (checked by the tests against what the page builds).
 struct PageEntry {
     QString className;
     std::function<void()> show;
+    const PageSpec& (*spec)() = nullptr;
 };
+
+// The page data of that class; null for none or a window not built from page data.
+const PageSpec* pageSpec(const QString& className);
 
 // The row of a page class P (a Page with a static spec()).
 template <class P>
 PageEntry entry() {
-    return {QString::fromLatin1(P::spec().className), [] { toolkit::show<P>(); }};
+    return {QString::fromLatin1(P::spec().className), [] { toolkit::show<P>(); }, &P::spec};
 }
 
 } // namespace tutorial
