@@ -326,8 +326,9 @@ private slots:
         QVERIFY(!shown(*page(QStringLiteral("Revision1")), "Rectangle3"));
     }
 
-    // The seam after topic 1: HelpWindow4's Next by the tour's rule. Topic 2's pages do not
-    // exist yet, so a Next that leads there closes the page and opens nothing.
+    // The seam after topic 1: HelpWindow4's Next by the tour's rule: the revision page of the
+    // next ticked topic, once that page is in the program; until then the Next closes the page
+    // and opens nothing.
     void theLastHelpWindowFollowsTheTour() {
         Module1::Check = 1;
         tick({1});
@@ -340,7 +341,7 @@ private slots:
         QVERIFY(tutorial::openPage(QStringLiteral("HelpWindow4")));
         QVERIFY(shown(*page(QStringLiteral("HelpWindow4")), "NextButton"));
         push(QStringLiteral("HelpWindow4"), "NextButton");
-        QVERIFY(openPages().isEmpty());
+        QCOMPARE(openPages(), tutorial::pageExists(QStringLiteral("Revision3")) ? QStringList{"Revision3"} : QStringList{});
     }
 
     // "Help Me" during a practice: the help window of the help number shows Close alone, and

@@ -8,6 +8,7 @@
 #include "tutorial/pyramids/pages.h"
 #include "tutorial/rectangles/pages.h"
 #include "tutorial/spheres/pages.h"
+#include "tutorial/triangles/pages.h"
 
 namespace tutorial {
 namespace {
@@ -16,8 +17,9 @@ namespace {
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
-        for (auto topicPages : {rectangles::pages, parallelograms::pages, arcs::pages, prisms::pages,
-                                cylinders::pages, pyramids::pages, spheres::pages, hemispheres::pages})
+        for (auto topicPages : {rectangles::pages, parallelograms::pages, triangles::pages, arcs::pages,
+                                prisms::pages, cylinders::pages, pyramids::pages, spheres::pages,
+                                hemispheres::pages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;
     }();

@@ -1,0 +1,12 @@
+#include "tutorial/triangles/pages.h"
+
+#include "tutorial/triangles/help_windows.h"
+#include "tutorial/triangles/revision3.h"
+
+namespace tutorial::triangles {
+
+std::vector<PageEntry> pages() {
+    return {entry<Revision3>(), entry<HelpWindow8>(), entry<HelpWindow9>(), entry<HelpWindow10>(), entry<HelpWindow11>()};
+}
+
+} // namespace tutorial::triangles
