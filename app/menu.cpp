@@ -181,6 +181,8 @@ void Menu::Untitled4() {
 void Menu::attachTo(toolkit::Window& window) {
     if (parentWidget() == &window) return;
     const QSize content = window.size();
+    // Moving the controls takes the focus from them: the control that held it gets it back.
+    QPointer<QWidget> focused = window.focusWidget();
     auto* pane = new ContentPane(window);
     // The controls move into the pane in their stacking order, each keeping its own
     // visible flag and its position.
@@ -199,4 +201,5 @@ void Menu::attachTo(toolkit::Window& window) {
     window.setFixedSize(content.width(), content.height() + barHeight);
     pane->show();
     show();
+    if (focused) focused->setFocus();
 }

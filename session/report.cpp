@@ -341,6 +341,8 @@ bool printReport(QPagedPaintDevice& printer, const ReportPage& page, const Pupil
     const PrintedMarks before = printedMarks();
     QPainter painter;
     if (!painter.begin(&printer)) return false;
+    // The figures go to paper as drawn, not as lossy JPEG beside the crisp text.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     // One unit is 1/72 inch whatever the printer's resolution; the origin is the top left of
     // the paint rect.
     painter.scale(printer.logicalDpiX() / 72.0, printer.logicalDpiY() / 72.0);

@@ -222,6 +222,15 @@ private slots:
     }
 
     // The main window's content keeps its size and every control its place under the bar.
+    // The bar moves the main window's controls into a pane below it; the name field keeps the
+    // focus it had at opening, so a name typed at once lands there.
+    void nameFieldKeepsTheFocusUnderTheBar() {
+        auto& name = w_->get<TextField>(QStringLiteral("NameField"));
+        QVERIFY(name.hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ann"));
+        QCOMPARE(name.text(), QStringLiteral("Ann"));
+    }
+
     void menuBarSitsAboveTheContent() {
         QCOMPARE(bar().parentWidget(), w_);
         QVERIFY(bar().isVisible());

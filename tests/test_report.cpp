@@ -541,6 +541,11 @@ void ReportTest::marksAndFigures() {
                  qPrintable(QStringLiteral("figure %1").arg(k)));
         QCOMPARE(img.pixel(50, F + 2), qRgb(255, 255, 255));  // nothing left of the figure
     }
+    // The figures are embedded losslessly, never as JPEG.
+    const QString images = QString::fromUtf8(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), p.file}));
+    const QStringList rows = images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    QVERIFY2(!rows.isEmpty(), qPrintable(images));
+    for (const QString& row : rows) QVERIFY2(!row.contains(QStringLiteral("jpeg")), qPrintable(images));
 }
 
 void ReportTest::summaryLines_data() {

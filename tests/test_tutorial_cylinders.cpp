@@ -848,6 +848,28 @@ private slots:
         else QVERIFY2(nextStart - right <= 7, qPrintable(where));
     }
 
+    // The fraction one half on HelpWindow30: the numerator's underline is the fraction bar,
+    // a short horizontal stroke between the "1" and the "2" below it.
+    void fractionBarsShow() {
+        const Window& w = opened("HelpWindow30");
+        const QImage shot = const_cast<Window&>(w).grab().toImage();
+        const std::pair<const char*, const char*> fractions[] = {
+            {"StaticText31", "StaticText30"}, {"StaticText33", "StaticText32"},
+            {"StaticText38", "StaticText37"}, {"StaticText40", "StaticText39"}};
+        for (const auto& [numerator, denominator] : fractions) {
+            const QPoint n = windowPos(w, numerator), d = windowPos(w, denominator);
+            int longest = 0;
+            for (int y = n.y() + 4; y <= d.y() + 3; ++y) {
+                int run = 0;
+                for (int x = n.x() - 1; x <= n.x() + 7; ++x) {
+                    run = qGray(shot.pixel(x, y)) < 140 ? run + 1 : 0;
+                    longest = std::max(longest, run);
+                }
+            }
+            QVERIFY2(longest >= 4, numerator);
+        }
+    }
+
     // The bar of a root sign spans the radicand after the sign, above it and clear of the line
     // above.
     void barsCoverTheirRadicands_data() {

@@ -411,6 +411,7 @@ private slots:
             for (int i = 0; i < 16; ++i) w.get<PushButton>(QStringLiteral("PushButton1")).Push();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         checkHalf(w, qPrintable(numerator), qPrintable(denominator), qPrintable(host), 0, before, after);
+        checkFractionBar(w, qPrintable(numerator), qPrintable(denominator));
     }
 
     // Every raised 2 stands right after the "cm" of an area.

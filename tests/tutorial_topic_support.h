@@ -9,6 +9,7 @@
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/window.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
@@ -204,8 +205,8 @@ inline QString checkAfter(const Window& w, const After& a) {
     return {};
 }
 
-// A root's bar over the digits after its sign: from their start to their end, above them and
-// below the line above.
+// A root's bar over the digits after its sign: from the top of the sign to the digits' end,
+// above them.
 inline QString checkBar(const Window& w, const char* bar, const char* host, int line, const char* digits) {
     const Span s = spanOf(w, QString::fromLatin1(host), line, QString::fromUtf8(digits));
     if (!s.found) return QStringLiteral("no digits");
@@ -214,10 +215,35 @@ inline QString checkBar(const Window& w, const char* bar, const char* host, int 
     const QLine l = shape.line().translated(origin);
     const QFontMetricsF fm(w.get<TextLabel>(QString::fromLatin1(host)).textStyle().font());
     const bool spans = std::abs(l.x1() - s.start) <= 2.0 && std::abs(l.x2() - s.end) <= 2.0;
-    const bool above = l.y1() < s.baseline - fm.capHeight() && l.y1() >= s.baseline - fm.capHeight() - 4;
-    if (!spans || !above)
-        return QStringLiteral("bar %1..%2 at %3; digits %4..%5, baseline %6")
-            .arg(l.x1()).arg(l.x2()).arg(l.y1()).arg(s.start).arg(s.end).arg(s.baseline);
+    // Level with the digits' tops or a little above them, never down into them.
+    const bool above = l.y1() <= s.baseline - fm.capHeight() + 1 && l.y1() >= s.baseline - fm.capHeight() - 4;
+    const QString where = QStringLiteral("bar %1..%2 at %3; digits %4..%5, baseline %6")
+                              .arg(l.x1()).arg(l.x2()).arg(l.y1()).arg(s.start).arg(s.end).arg(s.baseline);
+    if (!spans || !above) return where;
+    // The bar and the sign read as one: the bar starts where the sign's rising stroke ends, at
+    // the top of the sign's ink (the last "√" before the digits).
+    const QString t = w.get<TextLabel>(QString::fromLatin1(host)).shownLines()[static_cast<std::size_t>(line)].text;
+    const int at = static_cast<int>(t.lastIndexOf(QStringLiteral("√"), t.indexOf(QString::fromUtf8(digits))));
+    const Span sign = spanAt(w, QString::fromLatin1(host), line, at, 1);
+    TextStyle plain = w.get<TextLabel>(QString::fromLatin1(host)).textStyle();
+    plain.underline = false;
+    QImage glyph(40, 40, QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
+    {
+        QPainter p(&glyph);
+        text_layout::draw(p, QStringLiteral("√"), plain.font(), 10 + (sign.start - std::floor(sign.start)), 30, 0);
+    }
+    int top = -1, stem = -1;
+    for (int y = 0; y < glyph.height() && top < 0; ++y)
+        for (int x = 0; x < glyph.width(); ++x)
+            if (qAlpha(glyph.pixel(x, y)) >= 96) {
+                top = y;
+                stem = std::max(stem, x);
+            }
+    const int signTop = static_cast<int>(s.baseline) - 30 + top;
+    const int stemX = static_cast<int>(std::floor(sign.start)) - 10 + stem;
+    if (top < 0 || std::abs(l.x1() - stemX) > 1 || l.y1() != signTop)
+        return where + QStringLiteral("; the sign's top at (%1, %2)").arg(stemX).arg(signTop);
     return {};
 }
 

@@ -114,7 +114,9 @@ const PageSpec& HelpWindow21::spec() {
             fractionOverlay("StaticText24", {123, 301, 37, 16}, "106.9", true, "StaticText6"),
             fractionOverlay("StaticText25", {132, 312, 19, 9}, "360", false, "StaticText6"),
             overlay("StaticText20", 180, 338, "StaticText6"),
-            bar("Line1", 478, 218, 607),
+            // The root's bar over the bracket, from the top of the root sign, placed for the
+            // fonts the program draws with so that bar and sign read as one.
+            bar("Line1", 476, 222, 605),
         },
         .figure = {.picture = &Pictures::Arc2,
                    .captionFont = {"Times", 12},

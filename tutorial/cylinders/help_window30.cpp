@@ -9,6 +9,9 @@
 using namespace tutorial;
 using namespace tutorial::tpl;
 
+// The four numerators "1" of the fraction one half are 11 pixels high, not 9: in Nimbus Sans
+// at 8 pixels their underline, the fraction bar, falls on the tenth row of the label.
+
 HelpWindow30::HelpWindow30() : Page(spec()) {}
 
 const PageSpec& HelpWindow30::spec() {
@@ -51,9 +54,9 @@ const PageSpec& HelpWindow30::spec() {
             overlay("StaticText10", 116, 240, "StaticText5", "2"),
             halfOverlay("StaticText30", {38, 225, 5, 9}, "2", false, "StaticText5"),
             halfOverlay("StaticText32", {39, 251, 5, 9}, "2", false, "StaticText5"),
-            halfOverlay("StaticText33", {39, 242, 5, 9}, "1", true, "StaticText5"),
+            halfOverlay("StaticText33", {39, 242, 5, 11}, "1", true, "StaticText5"),
             overlay("StaticText35", 63, 217, "Rectangle4", "2"),
-            halfOverlay("StaticText31", {38, 216, 5, 9}, "1", true, "Rectangle4"),
+            halfOverlay("StaticText31", {38, 216, 5, 11}, "1", true, "Rectangle4"),
             body("StaticText34", {16, 167, 309, 43},
                  "(a)  Radius = Diameter ÷ 2\r"
                  "                  = 2.8 ÷ 2\r"
@@ -65,7 +68,7 @@ const PageSpec& HelpWindow30::spec() {
             piOverlay("StaticText17", {480, 183, 13, 12}, "StaticText7"),
             overlay("StaticText18", 494, 180, "StaticText7", "2"),
             halfOverlay("StaticText37", {473, 190, 7, 11}, "2", false, "StaticText7"),
-            halfOverlay("StaticText38", {473, 181, 5, 9}, "1", true, "StaticText7"),
+            halfOverlay("StaticText38", {473, 181, 5, 11}, "1", true, "StaticText7"),
             body("StaticText20", {355, 278, 318, 105},
                  "(b)  Surface area\t= Area of 2 ends + curved side + top\r"
                  "               =    r   +    r h + diameter x length\r"
@@ -84,7 +87,7 @@ const PageSpec& HelpWindow30::spec() {
                  "= 19.907\r"
                  "= 19.91 cm   (2 dec. places)  (Answer)", "Rectangle5"),
             overlay("StaticText14", 522, 232, "StaticText43", "3"),
-            halfOverlay("StaticText40", {472, 202, 5, 9}, "1", true, "Rectangle5"),
+            halfOverlay("StaticText40", {472, 202, 5, 11}, "1", true, "Rectangle5"),
             overlay("StaticText19", 551, 200, "Rectangle5", "2"),
             heading("StaticText8", 13, 144, "Solution 8"),
             heading("StaticText9", 348, 144, "Solution 9"),

@@ -8,6 +8,7 @@
 #include "tutorial/pyramids/pages.h"
 #include "tutorial/rectangles/pages.h"
 #include "tutorial/spheres/pages.h"
+#include "tutorial/trapeziums/pages.h"
 #include "tutorial/triangles/pages.h"
 
 namespace tutorial {
@@ -17,8 +18,8 @@ namespace {
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
-        for (auto topicPages : {rectangles::pages, parallelograms::pages, triangles::pages, arcs::pages,
-                                prisms::pages, cylinders::pages, pyramids::pages, spheres::pages,
+        for (auto topicPages : {rectangles::pages, parallelograms::pages, triangles::pages, trapeziums::pages,
+                                arcs::pages, prisms::pages, cylinders::pages, pyramids::pages, spheres::pages,
                                 hemispheres::pages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;

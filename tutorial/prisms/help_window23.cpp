@@ -64,8 +64,9 @@ const PageSpec& HelpWindow23::spec() {
                  "                              = 9 cm      (Answer)\r"),
             heading("StaticText13", 348, 312, "Solution 3"),
             title(258, 4, "Prisms"),
-            // The bar of the cube root over "422", just above the line of the root.
-            bar("Line1", 448, 193, 468),
+            // The bar of the cube root over "422", from the top of the root sign: placed for the
+            // fonts the program draws with, so that bar and sign read as one.
+            bar("Line1", 446, 195, 467),
             body("StaticText18", {354, 231, 312, 58},
                  "(b)   Total surface area = 6 x Length x Length\r"
                  "                                     = 6 x 7.5 x 7.5\r"
@@ -86,8 +87,8 @@ const PageSpec& HelpWindow23::spec() {
             overlay("StaticText14", 513, 437, nullptr, "3"),
             overlay("StaticText24", 442, 334, nullptr),
             overlay("StaticText25", 441, 346, nullptr),
-            // The bar of the square root over "81".
-            bar("Line2", 470, 371, 481),
+            // The bar of the square root over "81", from the top of its sign in the same way.
+            bar("Line2", 468, 373, 482),
             overlay("StaticText26", 538, 253, nullptr),
             overlay("StaticText27", 441, 358, nullptr),
             body("StaticText28", {351, 195, 315, 37},
