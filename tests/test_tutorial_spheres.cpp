@@ -1155,6 +1155,11 @@ private slots:
         c2.Refresh();
         QCOMPARE(c1.rendered(), base);
         QCOMPARE(c2.rendered(), figure);
+        auto& revision = static_cast<tutorial::Page&>(w);
+        revision.repaintNow("Canvas1");
+        revision.repaintNow("Canvas2");
+        QCOMPARE(c1.rendered(), base);
+        QCOMPARE(c2.rendered(), figure);
     }
 
     // Back by the tour's rule: shown when an earlier topic is included, leading to the last help

@@ -94,7 +94,13 @@ void checkQuickPracticeWithoutRepeats(const std::vector<int>& topics, bool easy,
     QSet<QString> questions;
     for (int i = 1; i <= 200; ++i) questions.insert(Module1::Q[i].toLower());
     QCOMPARE(questions.size(), 200);
-    QVERIFY2(ms < 1000, qPrintable(QStringLiteral("200 sums took %1 ms").arg(ms)));
+    // A second for 200 sums; a build instrumented by the sanitizers runs several times slower.
+#ifdef QV_SANITIZED
+    constexpr qint64 limit = 8000;
+#else
+    constexpr qint64 limit = 1000;
+#endif
+    QVERIFY2(ms < limit, qPrintable(QStringLiteral("200 sums took %1 ms").arg(ms)));
 }
 
 TypeCounts checkSeededPractices(int topic, bool easy, unsigned long long firstSeed, unsigned long long lastSeed,

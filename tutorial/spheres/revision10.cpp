@@ -32,10 +32,7 @@ toolkit::Row centred(toolkit::Row r) {
 
 } // namespace
 
-Revision10::Revision10() : Page(spec()) {
-    // The hemisphere figure is drawn once, by its steps, and stays until the page closes.
-    area("Canvas2").setKeepsInk(true);
-}
+Revision10::Revision10() : Page(spec()) {}
 
 const PageSpec& Revision10::spec() {
     static const PageSpec page{
@@ -153,6 +150,8 @@ const PageSpec& Revision10::spec() {
             draw::text("Radius, r", 50, 33),
             draw::line(80, 34, 89, 50),
         },
+        // The hemisphere figure is drawn once, by its steps, and stays until the page closes.
+        .keptInk = {"Canvas2"},
     };
     return page;
 }
