@@ -1,6 +1,7 @@
 #include "tutorial/engine/pages.h"
 
 #include "tutorial/arcs/pages.h"
+#include "tutorial/circles/pages.h"
 #include "tutorial/cylinders/pages.h"
 #include "tutorial/hemispheres/pages.h"
 #include "tutorial/parallelograms/pages.h"
@@ -19,8 +20,8 @@ const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;
         for (auto topicPages : {rectangles::pages, parallelograms::pages, triangles::pages, trapeziums::pages,
-                                arcs::pages, prisms::pages, cylinders::pages, pyramids::pages, spheres::pages,
-                                hemispheres::pages})
+                                circles::pages, arcs::pages, circles::arcPages, prisms::pages, cylinders::pages,
+                                pyramids::pages, spheres::pages, hemispheres::pages})
             for (PageEntry& e : topicPages()) t.push_back(std::move(e));
         return t;
     }();
