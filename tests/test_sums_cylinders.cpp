@@ -961,50 +961,27 @@ private slots:
     void answersFollowFromTheQuestion_data() { repeatedQuestionIsDrawnAgain_data(); }
     void answersFollowFromTheQuestion() {
         QFETCH(bool, easy);
-        std::map<int, int> types;
         testing_support::SumAreas areas;
-        int sums = 0;
-        for (unsigned long long seed = 1; seed <= 25; ++seed) {
-            Module1::moduleStart();
-            testing_support::seedDraws(seed * 104729 + (easy ? 1 : 0));
-            for (int n = 1; n <= 200; ++n) {
-                session::makeSum({8}, easy, areas.canvases);
-                const int type = checkAgainstQuestion(easy);
-                if (type == 0) {
-                    qWarning("seed %llu sum %d: %s", seed, n, qPrintable(Module1::Q[Module1::N]));
-                    return;
-                }
-                ++types[type];
-                ++sums;
-            }
-        }
-        QCOMPARE(sums, 5000);
-        QCOMPARE(types.size(), static_cast<std::size_t>(easy ? 4 : 11));
+        const auto counts = testing_support::checkSeededPractices(
+            8, easy, 1, 25, [easy](unsigned long long seed) { return seed * 104729 + (easy ? 1 : 0); }, 200,
+            [easy] { return checkAgainstQuestion(easy); }, areas);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(counts.sums, 5000);
+        QCOMPARE(counts.types.size(), static_cast<std::size_t>(easy ? 4 : 11));
     }
 
     // The selector's shares, counted on first sums of a practice (no repeat can redraw them).
     void selectorShares_data() { repeatedQuestionIsDrawnAgain_data(); }
     void selectorShares() {
         QFETCH(bool, easy);
-        std::map<int, int> types;
         testing_support::SumAreas areas;
-        testing_support::seedDraws(easy ? 91 : 92);
-        const int sums = 11000;
-        for (int i = 0; i < sums; ++i) {
-            Module1::moduleStart();
-            session::makeSum({8}, easy, areas.canvases);
-            const int type = checkAgainstQuestion(easy);
-            if (type == 0) return;
-            ++types[type];
-        }
         std::map<int, double> shares;
         if (easy)
             shares = {{1, 0.3}, {2, 0.3}, {5, 0.3}, {9, 0.1}};
         else
             for (int t = 1; t <= 11; ++t) shares[t] = 1.0 / 11;
-        QCOMPARE(types.size(), shares.size());
-        for (const auto& [type, share] : shares)
-            QVERIFY2(std::abs(types[type] / double(sums) - share) < 0.02, qPrintable(QString::number(type)));
+        testing_support::checkFirstSumShares(8, easy, easy ? 91 : 92, 11000, [easy] { return checkAgainstQuestion(easy); },
+                                             shares, 0.02, areas);
     }
 
     void practiceOf200HasNoRepeats_data() { repeatedQuestionIsDrawnAgain_data(); }

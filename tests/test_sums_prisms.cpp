@@ -563,48 +563,26 @@ private slots:
     }
     void answersFollowFromTheQuestion() {
         QFETCH(bool, easy);
-        std::map<int, int> types;
-        int sums = 0;
         testing_support::SumAreas areas;
-        for (unsigned long long seed = 1; seed <= 25; ++seed) {
-            Module1::moduleStart();
-            testing_support::seedDraws(seed * 7919 + (easy ? 1 : 0));
-            for (int n = 1; n <= 200; ++n) {
-                session::makeSum({7}, easy, areas.canvases);
-                const int type = checkAgainstQuestion(areas);
-                if (QTest::currentTestFailed()) {
-                    qWarning("seed %llu sum %d: %s", seed, n, qPrintable(Module1::Q[Module1::N]));
-                    return;
-                }
-                ++types[type];
-                ++sums;
-            }
-        }
-        QCOMPARE(sums, 5000);
-        QCOMPARE(types.size(), static_cast<std::size_t>(easy ? 4 : 10));
+        const auto counts = testing_support::checkSeededPractices(
+            7, easy, 1, 25, [easy](unsigned long long seed) { return seed * 7919 + (easy ? 1 : 0); }, 200,
+            [&areas] { return checkAgainstQuestion(areas); }, areas);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(counts.sums, 5000);
+        QCOMPARE(counts.types.size(), static_cast<std::size_t>(easy ? 4 : 10));
     }
 
     // The selector's shares, counted on first sums of a practice (no repeat can redraw them).
     void selectorShares_data() { answersFollowFromTheQuestion_data(); }
     void selectorShares() {
         QFETCH(bool, easy);
-        std::map<int, int> types;
         testing_support::SumAreas areas;
-        testing_support::seedDraws(easy ? 77 : 78);
-        const int sums = 10000;
-        for (int i = 0; i < sums; ++i) {
-            Module1::moduleStart();
-            session::makeSum({7}, easy, areas.canvases);
-            ++types[checkAgainstQuestion(areas)];
-            if (QTest::currentTestFailed()) return;
-        }
         const std::map<int, double> shares =
             easy ? std::map<int, double>{{1, 0.3}, {4, 0.3}, {7, 0.3}, {9, 0.1}}
                  : std::map<int, double>{{1, 0.1}, {2, 0.1}, {3, 0.1}, {4, 0.1}, {5, 0.1},
                                          {6, 0.1}, {7, 0.1}, {8, 0.1}, {9, 0.1}, {10, 0.1}};
-        QCOMPARE(types.size(), shares.size());
-        for (const auto& [type, share] : shares)
-            QVERIFY2(std::abs(types[type] / double(sums) - share) < 0.02, qPrintable(QString::number(type)));
+        testing_support::checkFirstSumShares(7, easy, easy ? 77 : 78, 10000,
+                                             [&areas] { return checkAgainstQuestion(areas); }, shares, 0.02, areas);
     }
 
     void practiceOf200HasNoRepeats_data() { answersFollowFromTheQuestion_data(); }

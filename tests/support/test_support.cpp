@@ -103,6 +103,54 @@ void checkQuickPracticeWithoutRepeats(const std::vector<int>& topics, bool easy,
     QVERIFY2(ms < limit, qPrintable(QStringLiteral("200 sums took %1 ms").arg(ms)));
 }
 
+TypeCounts checkSeededPractices(int topic, bool easy, unsigned long long firstSeed, unsigned long long lastSeed,
+                                const std::function<unsigned long long(unsigned long long)>& seedOf,
+                                int sumsEach, const QuestionCheck& check, SumAreas& areas) {
+    TypeCounts counts;
+    for (unsigned long long seed = firstSeed; seed <= lastSeed; ++seed) {
+        Module1::moduleStart();
+        seedDraws(seedOf(seed));
+        for (int n = 1; n <= sumsEach; ++n) {
+            session::makeSum({topic}, easy, areas.canvases);
+            const int type = check();
+            if (type == 0 || QTest::currentTestFailed()) {
+                const QString where = QStringLiteral("seed %1 sum %2: %3").arg(seed).arg(n).arg(Module1::Q[Module1::N]);
+                if (!QTest::currentTestFailed())
+                    QTest::qFail(qPrintable("no question type at " + where), __FILE__, __LINE__);
+                else
+                    qWarning("%s", qPrintable(where));
+                return counts;
+            }
+            ++counts.types[type];
+            ++counts.sums;
+        }
+    }
+    return counts;
+}
+
+void checkFirstSumShares(int topic, bool easy, unsigned long long seed, int sums, const QuestionCheck& check,
+                         const std::map<int, double>& shares, double tolerance, SumAreas& areas) {
+    std::map<int, int> types;
+    seedDraws(seed);
+    for (int i = 0; i < sums; ++i) {
+        Module1::moduleStart();
+        session::makeSum({topic}, easy, areas.canvases);
+        const int type = check();
+        if (type == 0 || QTest::currentTestFailed()) {
+            if (!QTest::currentTestFailed())
+                QTest::qFail(qPrintable("no question type: " + Module1::Q[Module1::N]), __FILE__, __LINE__);
+            return;
+        }
+        ++types[type];
+    }
+    QCOMPARE(types.size(), shares.size());
+    for (const auto& [type, share] : shares) {
+        const double got = types[type] / double(sums);
+        QVERIFY2(std::abs(got - share) < tolerance,
+                 qPrintable(QStringLiteral("type %1: share %2, expected %3").arg(type).arg(got).arg(share)));
+    }
+}
+
 bool oneDecimal(double x) { return std::fabs(x * 10 - std::round(x * 10)) < 1e-9; }
 
 const DrawingContext& figureFont() {

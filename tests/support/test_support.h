@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace testing_support {
@@ -52,6 +54,31 @@ void addLevelRows();
 // and no question repeats another, letter case ignored.
 void checkQuickPracticeWithoutRepeats(const std::vector<int>& topics, bool easy, unsigned long long seed,
                                       SumAreas& areas);
+
+// ---- Recomputing sums from their question texts ----
+
+// A topic's check of the sum just made: recomputes what the pupil is shown from the numbers its
+// question text states, fails the test on any difference, and returns the question's type
+// (0 when it could not tell the type).
+using QuestionCheck = std::function<int()>;
+
+struct TypeCounts {
+    std::map<int, int> types;  // sums of each question type
+    int sums = 0;              // all sums checked
+};
+
+// Practices `firstSeed`..`lastSeed` on the one ticked `topic`, each opened afresh and seeded
+// with seedOf(its number), each of `sumsEach` sums, every sum put to `check`. The first failed
+// check (or type 0) fails the test, names the seed and the sum, and ends the run.
+TypeCounts checkSeededPractices(int topic, bool easy, unsigned long long firstSeed, unsigned long long lastSeed,
+                                const std::function<unsigned long long(unsigned long long)>& seedOf,
+                                int sumsEach, const QuestionCheck& check, SumAreas& areas);
+
+// The selector's shares, counted on the first sums of `sums` fresh practices on `topic` after one
+// `seed` (no repeat can redraw a first sum): `check` types each, exactly the types of `shares`
+// come up, and each within `tolerance` of its share.
+void checkFirstSumShares(int topic, bool easy, unsigned long long seed, int sums, const QuestionCheck& check,
+                         const std::map<int, double>& shares, double tolerance, SumAreas& areas);
 
 // True when x is a whole number of tenths (within a hair of one), as a one-decimal draw is.
 bool oneDecimal(double x);
