@@ -132,6 +132,16 @@ class LabelFitTest : public QObject {
 private slots:
     void initTestCase() { fonts::registerMapping(); }
 
+    // Every window a test showed closes with it (the main window once quitting is confirmed),
+    // so nothing is left for the next test or at exit.
+    void cleanup() {
+        Module1::switch_ = 1;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* w = dynamic_cast<Window*>(top)) w->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Module1::switch_ = 0;
+    }
+
     void mainAndInformationWindows() {
         QStringList faults;
         auto& main = show<Window1>();
