@@ -163,10 +163,14 @@ class TutorialEngineTest : public QObject {
 private slots:
     void initTestCase() { fonts::registerMapping(); }
 
+    // Every window a test showed closes with it (the main window once quitting is confirmed),
+    // so nothing is left for the next test or at exit.
     void cleanup() {
-        for (const char* name : {"AnimatedPage", "KeptInkPage"})
-            if (auto* w = toolkit::registry::findByClassName(QString::fromLatin1(name))) w->Close();
+        Module1::switch_ = 1;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* w = dynamic_cast<toolkit::Window*>(top)) w->Close();
         settle();
+        Module1::switch_ = 0;
     }
 
     // "Continue" reads "Wait" and is disabled while the slide runs, and comes back when it
