@@ -192,12 +192,6 @@ const ArcCase kCases[] = {
      {"", 0, 0}, {"13", 78, 50}, {"150°", 52, 38}, "", "47.62", "309.55", false},
 };
 
-// The question through the "(Take " of its last line, where the π glyph goes.
-QString throughTake(const QString& q) {
-    const int at = q.lastIndexOf(QStringLiteral("(Take "));
-    return at < 0 ? QString() : q.left(at + 6);
-}
-
 } // namespace
 
 class TestSumsArcs : public QObject {
@@ -550,7 +544,7 @@ private slots:
         QFETCH(bool, easy);
         QFETCH(unsigned long long, seed);
         freshPractice();
-        checkQuickPracticeWithoutRepeats({6}, easy, seed, *areas);
+        checkPracticeWithoutRepeats({6}, easy, seed, *areas, Timing::WithinASecond);
     }
 
     // The selectors' shares: Easy 3, 3, 3 and 1 in ten; Average one in ten each. Each sum opens a

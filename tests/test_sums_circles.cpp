@@ -161,12 +161,6 @@ const CircleCase kCases[] = {
      {"", 0, 0}, {"", 0, 0}, {"14 cm", 50, 57}, "", "35.98", "76.93"},
 };
 
-// The question through the "(Take " of its last line, where the π glyph goes.
-QString throughTake(const QString& q) {
-    const int at = q.lastIndexOf(QStringLiteral("(Take "));
-    return at < 0 ? QString() : q.left(at + 6);
-}
-
 } // namespace
 
 class TestSumsCircles : public QObject {
@@ -448,7 +442,7 @@ private slots:
         QFETCH(bool, easy);
         QFETCH(unsigned long long, seed);
         freshPractice();
-        checkQuickPracticeWithoutRepeats({5}, easy, seed, *areas);
+        checkPracticeWithoutRepeats({5}, easy, seed, *areas, Timing::WithinASecond);
     }
 
     // The selectors' shares: Easy 4, 4 and 2 in ten; Average one in nine each. Each sum opens a

@@ -638,7 +638,7 @@ private slots:
     void twoHundredSumsWithoutRepeats() {
         QFETCH(bool, easy);
         for (unsigned long long seed : {3ULL, 44ULL, 555ULL}) {
-            checkQuickPracticeWithoutRepeats({kTopic}, easy, seed, areas);
+            checkPracticeWithoutRepeats({kTopic}, easy, seed, areas, Timing::WithinASecond);
             if (QTest::currentTestFailed()) return;
         }
     }
