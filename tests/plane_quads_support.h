@@ -14,9 +14,11 @@
 #include <QSet>
 #include <QStringList>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace plane_quads {
@@ -32,27 +34,10 @@ inline double drawFor(double target, double span, double base) {
 // A value of one decimal drawn as Round(Rnd * span + base) / 10.
 inline double tenths(double value, double span, double base) { return drawFor(value * 10, span, base); }
 
-// A figure label as the sum shows it. An empty text is a hidden label, whose place is not
-// checked. A right edge above 0 means the label is right-aligned to end there.
-struct Label {
-    QString text;
-    int x = 0;
-    int y = 0;
-    int rightEdge = 0;
-};
-
-// Everything a question type fills in for the main window and the report.
-struct Expected {
-    QString question;
-    QString figure;
-    int help = 0;
-    QString caption1, pow1a, caption2, pow2a;
-    QString pow1;  // the raised digit over the question, "2" or empty
-    Label length, breadth, heigh;
-    QString powXstr, powYstr;  // the raised digit's anchors (empty when not written)
-    QString extra;             // ExtraStr: the label a raised-digit label follows
-    QString answer1, answer2;  // the expected answer texts
-};
+// A figure label as the sum shows it (an empty text is a hidden label, whose place is not
+// checked), and everything a question type fills in for the main window and the report.
+using Label = testing_support::LabelAt;
+using Expected = testing_support::SumRow;
 
 struct Case {
     const char* name;
@@ -74,41 +59,13 @@ inline void addCaseRows(const std::vector<Case>& cases) {
     for (int i = 0; i < int(cases.size()); ++i) QTest::newRow(cases[i].name) << i;
 }
 
-inline void checkLabel(const char* which, const Label& want, const QString& text, int x, int y) {
-    QVERIFY2(text == want.text, qPrintable(QStringLiteral("%1 label: got \"%2\", want \"%3\"")
-                                               .arg(QLatin1String(which), text, want.text)));
-    if (want.text.isEmpty()) return;
-    const int wantX = want.rightEdge > 0 ? testing_support::rightAlignedAt(want.text, want.rightEdge) : want.x;
-    QVERIFY2(x == wantX && y == want.y,
-             qPrintable(QStringLiteral("%1 label at (%2, %3), want (%4, %5)")
-                            .arg(QLatin1String(which)).arg(x).arg(y).arg(wantX).arg(want.y)));
-}
-
-// The sum record at N against the expectation of its question type.
-inline void checkRecord(const Expected& e) {
-    using namespace Module1;
-    QCOMPARE(Q[N], e.question);
-    QCOMPARE(testing_support::pictureName(Fig[N]), e.figure);
-    QCOMPARE(w, e.help);
-    QCOMPARE(Ans1s[N], e.caption1);
-    QCOMPARE(Pow1a[N], e.pow1a);
-    QCOMPARE(Ans2s[N], e.caption2);
-    QCOMPARE(Pow2a[N], e.pow2a);
-    QCOMPARE(Unit1[N], QStringLiteral("cm"));
-    QCOMPARE(Unit2[N], QStringLiteral("cm"));
-    QCOMPARE(Pi[N], QString());
-    QCOMPARE(Pow1[N], e.pow1);
-    checkLabel("length", e.length, length[N], xldisplay[N], yldisplay[N]);
-    checkLabel("breadth", e.breadth, breadth[N], xbdisplay[N], ybdisplay[N]);
-    checkLabel("heigh", e.heigh, heigh[N], xhDisplay[N], yhDisplay[N]);
-    QCOMPARE(PowXstr[N], e.powXstr);
-    QCOMPARE(PowYstr[N], e.powYstr);
-    QCOMPARE(ExtraStr[N], e.extra);
-    // The raised digit's place is measured from its anchors once the question is final.
-    QCOMPARE(PowX[N], testing_support::anchorX(e.powXstr));
-    QCOMPARE(PowY[N], testing_support::anchorY(e.powYstr));
-    QCOMPARE(Ans1[N], e.answer1);
-    QCOMPARE(Ans2[N], e.answer2);
+// The sum record at N against the expectation of its question type. Every type of these topics
+// writes the raised digit's anchors and ExtraStr or leaves them empty, so an unset one is
+// compared as empty.
+inline void checkRecord(Expected e) {
+    for (std::optional<QString>* field : {&e.powXstr, &e.powYstr, &e.extra})
+        if (!*field) *field = QString();
+    testing_support::checkSumRow(e);
 }
 
 // The first sum of a fresh practice, made from the case's draws, against the case's expectation.
@@ -199,85 +156,76 @@ inline std::vector<QRegularExpression> patternsOf(const std::vector<TypeModel>& 
     return patterns;
 }
 
+// The sum just made against the model of the one question type whose text it matches; `type`
+// is set to that model's number in `models` (from 1).
+inline void recheckSum(const std::vector<TypeModel>& models, const std::vector<QRegularExpression>& patterns,
+                       int& type) {
+    using namespace Module1;
+    QRegularExpressionMatch match;
+    const TypeModel* model = matchType(models, patterns, match);
+    if (!model) QFAIL(qPrintable("not exactly one question type matches: " + Q[N]));
+    type = int(model - models.data()) + 1;
+    QCOMPARE(testing_support::pictureName(Fig[N]), model->figure);
+    QCOMPARE(w, model->help);
+    QCOMPARE(Ans1s[N], model->caption1);
+    QCOMPARE(Ans2s[N], model->caption2);
+    std::vector<double> nums;
+    for (int g = 1; g <= match.lastCapturedIndex(); ++g) nums.push_back(match.captured(g).toDouble());
+    double an1 = 0, an2 = 0;
+    const QString why = model->answers(nums, an1, an2);
+    QVERIFY2(why.isEmpty(), qPrintable(model->name + ": " + why + " in " + Q[N]));
+    const QString want1 = numbers::expectedAnswerText(an1, Unit1[N]);
+    const QString want2 = numbers::expectedAnswerText(an2, Unit2[N]);
+    QVERIFY2(sameAnswer(Ans1[N], want1) && sameAnswer(Ans2[N], want2),
+             qPrintable(QStringLiteral("%1: answers %2, %3; worked out %4, %5 in %6")
+                            .arg(model->name, Ans1[N], Ans2[N], want1, want2, Q[N])));
+    checkRaisedDigitGap();
+}
+
 // Makes `practices` practices of 200 sums from seeded draws and checks every sum against the
 // model of the one question type whose text it matches.
 inline void recomputeAll(int topic, bool easy, const std::vector<TypeModel>& models, int practices) {
     const std::vector<QRegularExpression> patterns = patternsOf(models);
     testing_support::SumAreas areas;
-    for (int p = 0; p < practices; ++p) {
-        testing_support::seedDraws(1000 + p * 7919 + (easy ? 1 : 0));
-        Module1::moduleStart();
-        for (int i = 0; i < Module1::kUpperBound; ++i) {
-            session::makeSum({topic}, easy, areas.canvases);
-            using namespace Module1;
-            QRegularExpressionMatch match;
-            const TypeModel* model = matchType(models, patterns, match);
-            if (!model) QFAIL(qPrintable("not exactly one question type matches: " + Q[N]));
-            QCOMPARE(testing_support::pictureName(Fig[N]), model->figure);
-            QCOMPARE(w, model->help);
-            QCOMPARE(Ans1s[N], model->caption1);
-            QCOMPARE(Ans2s[N], model->caption2);
-            std::vector<double> nums;
-            for (int g = 1; g <= match.lastCapturedIndex(); ++g) nums.push_back(match.captured(g).toDouble());
-            double an1 = 0, an2 = 0;
-            const QString why = model->answers(nums, an1, an2);
-            QVERIFY2(why.isEmpty(), qPrintable(model->name + ": " + why + " in " + Q[N]));
-            const QString want1 = numbers::expectedAnswerText(an1, Unit1[N]);
-            const QString want2 = numbers::expectedAnswerText(an2, Unit2[N]);
-            QVERIFY2(sameAnswer(Ans1[N], want1) && sameAnswer(Ans2[N], want2),
-                     qPrintable(QStringLiteral("%1: answers %2, %3; worked out %4, %5 in %6")
-                                    .arg(model->name, Ans1[N], Ans2[N], want1, want2, Q[N])));
-            checkRaisedDigitGap();
-            if (QTest::currentTestFailed()) return;
-        }
-    }
+    testing_support::checkSeededPractices(
+        topic, easy, 0, practices - 1, [easy](unsigned long long p) { return 1000 + p * 7919 + (easy ? 1 : 0); },
+        Module1::kUpperBound,
+        testing_support::questionCheck([&](int& type) { recheckSum(models, patterns, type); }), areas);
 }
 
-// How often each question type is asked as the first sum of a practice, where no earlier
-// question can send the selector round again: the selector's own shares.
-inline void firstSumTypes(int topic, bool easy, const std::vector<TypeModel>& models, int count,
-                          std::map<QString, int>& seen) {
+// How often each question type is asked as the first sum of `count` practices, where no earlier
+// question can send the selector round again: the selector's own shares, each within `tolerance`
+// of its share in `shares` (by type name), and no type asked that `shares` does not name.
+inline void checkSelectorShares(int topic, bool easy, const std::vector<TypeModel>& models, int count,
+                                const std::map<QString, double>& shares, double tolerance) {
     const std::vector<QRegularExpression> patterns = patternsOf(models);
     testing_support::SumAreas areas;
-    testing_support::seedDraws(easy ? 4242 : 2424);
-    for (int i = 0; i < count; ++i) {
-        Module1::moduleStart();
-        session::makeSum({topic}, easy, areas.canvases);
-        QRegularExpressionMatch match;
-        const TypeModel* model = matchType(models, patterns, match);
-        if (!model) QFAIL(qPrintable("not exactly one question type matches: " + Module1::Q[1]));
-        ++seen[model->name];
-    }
-}
-
-// The share of each type against its expected share, with a generous tolerance.
-inline void checkShares(const std::map<QString, int>& seen, const std::map<QString, double>& shares,
-                        double tolerance) {
-    int total = 0;
-    for (const auto& [name, n] : seen) total += n;
+    const testing_support::TypeCounts counts = testing_support::countFirstSums(
+        topic, easy, easy ? 4242 : 2424, count,
+        [&] {
+            QRegularExpressionMatch match;
+            const TypeModel* model = matchType(models, patterns, match);
+            if (!model) {
+                QTest::qFail(qPrintable("not exactly one question type matches: " + Module1::Q[1]), __FILE__, __LINE__);
+                return 0;
+            }
+            return int(model - models.data()) + 1;
+        },
+        areas);
+    if (QTest::currentTestFailed()) return;
+    std::map<int, double> byType;
     for (const auto& [name, share] : shares) {
-        const auto it = seen.find(name);
-        const double got = it == seen.end() ? 0.0 : double(it->second) / total;
-        QVERIFY2(std::fabs(got - share) <= tolerance,
-                 qPrintable(QStringLiteral("%1: share %2, want %3").arg(name).arg(got).arg(share)));
+        const auto it = std::find_if(models.begin(), models.end(), [&](const TypeModel& m) { return m.name == name; });
+        QVERIFY2(it != models.end(), qPrintable("no model of " + name));
+        byType[int(it - models.begin()) + 1] = share;
     }
-    for (const auto& [name, n] : seen)
-        QVERIFY2(shares.count(name), qPrintable(name + QStringLiteral(" is not asked at this level")));
+    testing_support::checkShares(counts, byType, tolerance, [&](int type) { return models[type - 1].name; });
 }
 
 // A practice of 200 sums in which no question repeats another, letter case ignored.
 inline void checkNoRepeats(const std::vector<int>& topics, bool easy, unsigned long long seed) {
-    testing_support::seedDraws(seed);
-    Module1::moduleStart();
     testing_support::SumAreas areas;
-    QSet<QString> asked;
-    for (int i = 0; i < Module1::kUpperBound; ++i) {
-        session::makeSum(topics, easy, areas.canvases);
-        const QString q = Module1::Q[Module1::N].toLower();
-        QVERIFY2(!asked.contains(q), qPrintable(QStringLiteral("sum %1 repeats: ").arg(Module1::N) + q));
-        asked.insert(q);
-    }
-    QCOMPARE(Module1::N, 200);
+    testing_support::checkPracticeWithoutRepeats(topics, easy, seed, areas, testing_support::Timing::Reported);
 }
 
 } // namespace plane_quads

@@ -311,14 +311,11 @@ private slots:
     }
     void selectorShares() {
         QFETCH(bool, easy);
-        std::map<QString, int> seen;
-        firstSumTypes(2, easy, models(), 4000, seen);
-        if (QTest::currentTestFailed()) return;
         std::map<QString, double> shares;
         if (easy) shares = {{"type 1", 0.5}, {"easy type 2", 0.5}};
         else
             for (const QString& t : kAverageTypes) shares[t] = 1.0 / 8;
-        checkShares(seen, shares, 0.03);
+        checkSelectorShares(2, easy, models(), 4000, shares, 0.03);
     }
 
     void practiceHasNoRepeats_data() {

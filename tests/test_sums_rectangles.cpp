@@ -425,14 +425,11 @@ private slots:
     // Average level each of its twelve types alike.
     void selectorShares() {
         QFETCH(bool, easy);
-        std::map<QString, int> seen;
-        firstSumTypes(1, easy, models(easy), 4000, seen);
-        if (QTest::currentTestFailed()) return;
         std::map<QString, double> shares;
         if (easy) shares = {{"type 1", 0.5}, {"type 4", 0.4}, {"type 11", 0.1}};
         else
             for (int k = 1; k <= 12; ++k) shares[QStringLiteral("type %1").arg(k)] = 1.0 / 12;
-        checkShares(seen, shares, 0.03);
+        checkSelectorShares(1, easy, models(easy), 4000, shares, 0.03);
     }
 
     void practiceHasNoRepeats_data() {

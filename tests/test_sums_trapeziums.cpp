@@ -338,14 +338,11 @@ private slots:
     // Average level each of its nine types alike.
     void selectorShares() {
         QFETCH(bool, easy);
-        std::map<QString, int> seen;
-        firstSumTypes(4, easy, models(), 4000, seen);
-        if (QTest::currentTestFailed()) return;
         std::map<QString, double> shares;
         if (easy) shares = {{"type 1", 0.5}, {"type 4", 0.4}, {"type 7", 0.1}};
         else
             for (int k = 1; k <= 9; ++k) shares[QStringLiteral("type %1").arg(k)] = 1.0 / 9;
-        checkShares(seen, shares, 0.03);
+        checkSelectorShares(4, easy, models(), 4000, shares, 0.03);
     }
 
     void practiceHasNoRepeats_data() {

@@ -249,6 +249,19 @@ private slots:
         QCOMPARE(AnimatedPage::paintsOfCanvas2, 0);
     }
 
+    // A drawing list's font changes persist on the context: a change of typeface alone keeps
+    // the bold, italic and underline that an earlier list left, a whole font sets them all.
+    void aTypefaceKeepsTheStyleAFontSetsIt() {
+        DrawingContext g;
+        drawList({draw::font({"Times", 14, true, true, true})}, g);
+        drawList({draw::typeface("Helvetica", 12)}, g);
+        QCOMPARE(g.TextFont, QStringLiteral("Helvetica"));
+        QCOMPARE(g.TextSize, 12.0);
+        QVERIFY(g.Bold && g.Italic && g.Underline);
+        drawList({draw::font({"Helvetica", 12})}, g);
+        QVERIFY(!g.Bold && !g.Italic && !g.Underline);
+    }
+
     // ---- Every page of the table ----
 
     void everyPagesDataHolds() {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,18 +83,186 @@ void addLevelRows() {
     QTest::newRow("Easy") << true;
 }
 
-void checkQuickPracticeWithoutRepeats(const std::vector<int>& topics, bool easy, unsigned long long seed,
-                                      SumAreas& areas) {
+namespace {
+
+bool sameLabel(const char* which, const LabelAt& want, const QString& text, int x, int y) {
+    if (text != want.text) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 label: got \"%2\", want \"%3\"")
+                                    .arg(QLatin1String(which), text, want.text)),
+                     __FILE__, __LINE__);
+        return false;
+    }
+    const bool placed = want.place == LabelAt::Always || (want.place == LabelAt::IfShown && !want.text.isEmpty());
+    if (!placed) return true;
+    const int wantX = want.rightEdge > 0 ? rightAlignedAt(want.text, want.rightEdge) : want.x;
+    if (x == wantX && y == want.y) return true;
+    QTest::qFail(qPrintable(QStringLiteral("%1 label at (%2, %3), want (%4, %5)")
+                                .arg(QLatin1String(which)).arg(x).arg(y).arg(wantX).arg(want.y)),
+                 __FILE__, __LINE__);
+    return false;
+}
+
+} // namespace
+
+void checkSumRow(const SumRow& want) {
+    using namespace Module1;
+    QCOMPARE(Q[N], want.question);
+    QCOMPARE(pictureName(Fig[N]), want.figure);
+    QCOMPARE(w, want.help);
+    QCOMPARE(Ans1s[N], want.caption1);
+    QCOMPARE(Pow1a[N], want.pow1a);
+    QCOMPARE(Ans2s[N], want.caption2);
+    QCOMPARE(Pow2a[N], want.pow2a);
+    QCOMPARE(Unit1[N], want.unit1);
+    QCOMPARE(Unit2[N], want.unit2);
+    QCOMPARE(Pow1[N], want.pow1);
+    if (!sameLabel("length", want.length, length[N], xldisplay[N], yldisplay[N])) return;
+    if (!sameLabel("breadth", want.breadth, breadth[N], xbdisplay[N], ybdisplay[N])) return;
+    if (!sameLabel("heigh", want.heigh, heigh[N], xhDisplay[N], yhDisplay[N])) return;
+    // The raised digit's and π's places are measured from their anchors once the question is final.
+    if (want.powXstr) {
+        QCOMPARE(PowXstr[N], *want.powXstr);
+        QCOMPARE(PowX[N], anchorX(*want.powXstr));
+    }
+    if (want.powYstr) {
+        QCOMPARE(PowYstr[N], *want.powYstr);
+        QCOMPARE(PowY[N], anchorY(*want.powYstr));
+    }
+    if (want.extra) QCOMPARE(ExtraStr[N], *want.extra);
+    QCOMPARE(Ans1[N], want.answer1);
+    QCOMPARE(Ans2[N], want.answer2);
+    QCOMPARE(Pi[N], want.pi);
+    if (want.piXstr) {
+        QCOMPARE(PiXstr[N], *want.piXstr);
+        QCOMPARE(PiX[N], anchorX(*want.piXstr));
+    }
+    if (want.piYstr) {
+        QCOMPARE(PiYstr[N], *want.piYstr);
+        QCOMPARE(PiY[N], anchorY(*want.piYstr));
+    }
+    QCOMPARE(Flag, 0);
+}
+
+QuestionCheck questionCheck(std::function<void(int& type)> check) {
+    return [check = std::move(check)] {
+        int type = 0;
+        check(type);
+        return type;
+    };
+}
+
+namespace {
+
+// Makes the next sum and puts it to `check`; false (the test failed, naming `where` and the
+// question) when the check failed or could not tell the type.
+bool checkNextSum(int topic, bool easy, const QuestionCheck& check, SumAreas& areas, const QString& where,
+                  TypeCounts& counts) {
+    session::makeSum({topic}, easy, areas.canvases);
+    const int type = check();
+    if (type == 0 || QTest::currentTestFailed()) {
+        const QString at = where + QStringLiteral(": ") + Module1::Q[Module1::N];
+        if (!QTest::currentTestFailed())
+            QTest::qFail(qPrintable("no question type at " + at), __FILE__, __LINE__);
+        else
+            qWarning("%s", qPrintable(at));
+        return false;
+    }
+    ++counts.types[type];
+    ++counts.sums;
+    return true;
+}
+
+} // namespace
+
+TypeCounts checkSeededPractices(int topic, bool easy, unsigned long long firstSeed, unsigned long long lastSeed,
+                                const std::function<unsigned long long(unsigned long long)>& seedOf,
+                                int sumsEach, const QuestionCheck& check, SumAreas& areas) {
+    TypeCounts counts;
+    for (unsigned long long seed = firstSeed; seed <= lastSeed; ++seed) {
+        Module1::moduleStart();
+        const unsigned long long drawSeed = seedOf(seed);
+        seedDraws(drawSeed);
+        for (int n = 1; n <= sumsEach; ++n) {
+            const QString where = QStringLiteral("seed %1 (draws seeded with %2) sum %3").arg(seed).arg(drawSeed).arg(n);
+            if (!checkNextSum(topic, easy, check, areas, where, counts)) return counts;
+        }
+    }
+    return counts;
+}
+
+TypeCounts checkSeededRun(int topic, bool easy, unsigned long long seed, int sums, const QuestionCheck& check,
+                          SumAreas& areas, const std::function<void()>& beforeSum) {
+    TypeCounts counts;
+    Module1::moduleStart();
+    seedDraws(seed);
+    for (int i = 1; i <= sums; ++i) {
+        if (Module1::N == Module1::kUpperBound) Module1::moduleStart();
+        if (beforeSum) beforeSum();
+        const QString where = QStringLiteral("seed %1 sum %2 (sum %3 of its practice)").arg(seed).arg(i).arg(Module1::N + 1);
+        if (!checkNextSum(topic, easy, check, areas, where, counts)) return counts;
+    }
+    return counts;
+}
+
+TypeCounts countFirstSums(int topic, bool easy, unsigned long long seed, int sums, const QuestionCheck& check,
+                          SumAreas& areas) {
+    TypeCounts counts;
+    seedDraws(seed);
+    for (int i = 1; i <= sums; ++i) {
+        Module1::moduleStart();
+        const QString where = QStringLiteral("seed %1, first sum of practice %2").arg(seed).arg(i);
+        if (!checkNextSum(topic, easy, check, areas, where, counts)) return counts;
+    }
+    return counts;
+}
+
+void checkShares(const TypeCounts& counts, const std::map<int, Share>& shares, const TypeName& name) {
+    auto nameOf = [&](int type) { return name ? name(type) : QStringLiteral("type %1").arg(type); };
+    for (const auto& [type, n] : counts.types)
+        QVERIFY2(shares.count(type), qPrintable(nameOf(type) + QStringLiteral(" is not asked at this level")));
+    for (const auto& [type, want] : shares) {
+        const auto it = counts.types.find(type);
+        const double got = it == counts.types.end() ? 0.0 : it->second / double(counts.sums);
+        QVERIFY2(std::abs(got - want.share) < want.tolerance,
+                 qPrintable(QStringLiteral("%1: share %2, expected %3 within %4")
+                                .arg(nameOf(type)).arg(got).arg(want.share).arg(want.tolerance)));
+    }
+}
+
+void checkShares(const TypeCounts& counts, const std::map<int, double>& shares, double tolerance,
+                 const TypeName& name) {
+    std::map<int, Share> within;
+    for (const auto& [type, share] : shares) within[type] = {share, tolerance};
+    checkShares(counts, within, name);
+}
+
+void checkFirstSumShares(int topic, bool easy, unsigned long long seed, int sums, const QuestionCheck& check,
+                         const std::map<int, double>& shares, double tolerance, SumAreas& areas) {
+    const TypeCounts counts = countFirstSums(topic, easy, seed, sums, check, areas);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(counts.types.size(), shares.size());
+    checkShares(counts, shares, tolerance);
+}
+
+void checkPracticeWithoutRepeats(const std::vector<int>& topics, bool easy, unsigned long long seed,
+                                 SumAreas& areas, Timing timing) {
     seedDraws(seed);
     Module1::moduleStart();
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < 200; ++i) session::makeSum(topics, easy, areas.canvases);
+    for (int i = 0; i < Module1::kUpperBound; ++i) session::makeSum(topics, easy, areas.canvases);
     const qint64 ms = timer.elapsed();
     QCOMPARE(Module1::N, 200);
     QSet<QString> questions;
-    for (int i = 1; i <= 200; ++i) questions.insert(Module1::Q[i].toLower());
-    QCOMPARE(questions.size(), 200);
+    for (int n = 1; n <= 200; ++n) {
+        const QString q = Module1::Q[n].toLower();
+        QVERIFY2(!questions.contains(q),
+                 qPrintable(QStringLiteral("seed %1 sum %2 repeats an earlier question: ").arg(seed).arg(n) +
+                            Module1::Q[n]));
+        questions.insert(q);
+    }
+    qInfo("200 sums in %lld ms", static_cast<long long>(ms));
+    if (timing == Timing::Reported) return;
     // A second for 200 sums; a build instrumented by the sanitizers runs several times slower.
 #ifdef QV_SANITIZED
     constexpr qint64 limit = 8000;
@@ -103,52 +272,22 @@ void checkQuickPracticeWithoutRepeats(const std::vector<int>& topics, bool easy,
     QVERIFY2(ms < limit, qPrintable(QStringLiteral("200 sums took %1 ms").arg(ms)));
 }
 
-TypeCounts checkSeededPractices(int topic, bool easy, unsigned long long firstSeed, unsigned long long lastSeed,
-                                const std::function<unsigned long long(unsigned long long)>& seedOf,
-                                int sumsEach, const QuestionCheck& check, SumAreas& areas) {
-    TypeCounts counts;
-    for (unsigned long long seed = firstSeed; seed <= lastSeed; ++seed) {
-        Module1::moduleStart();
-        seedDraws(seedOf(seed));
-        for (int n = 1; n <= sumsEach; ++n) {
-            session::makeSum({topic}, easy, areas.canvases);
-            const int type = check();
-            if (type == 0 || QTest::currentTestFailed()) {
-                const QString where = QStringLiteral("seed %1 sum %2: %3").arg(seed).arg(n).arg(Module1::Q[Module1::N]);
-                if (!QTest::currentTestFailed())
-                    QTest::qFail(qPrintable("no question type at " + where), __FILE__, __LINE__);
-                else
-                    qWarning("%s", qPrintable(where));
-                return counts;
-            }
-            ++counts.types[type];
-            ++counts.sums;
-        }
-    }
-    return counts;
+QRegularExpression numbersPattern(const QString& literal, bool whole) {
+    QStringList parts = literal.split(QLatin1Char('#'));
+    for (QString& part : parts) part = QRegularExpression::escape(part);
+    return QRegularExpression(QStringLiteral("^") + parts.join(QStringLiteral("(\\d+(?:\\.\\d+)?)")) +
+                              (whole ? QStringLiteral("$") : QString()));
 }
 
-void checkFirstSumShares(int topic, bool easy, unsigned long long seed, int sums, const QuestionCheck& check,
-                         const std::map<int, double>& shares, double tolerance, SumAreas& areas) {
-    std::map<int, int> types;
-    seedDraws(seed);
-    for (int i = 0; i < sums; ++i) {
-        Module1::moduleStart();
-        session::makeSum({topic}, easy, areas.canvases);
-        const int type = check();
-        if (type == 0 || QTest::currentTestFailed()) {
-            if (!QTest::currentTestFailed())
-                QTest::qFail(qPrintable("no question type: " + Module1::Q[Module1::N]), __FILE__, __LINE__);
-            return;
-        }
-        ++types[type];
-    }
-    QCOMPARE(types.size(), shares.size());
-    for (const auto& [type, share] : shares) {
-        const double got = types[type] / double(sums);
-        QVERIFY2(std::abs(got - share) < tolerance,
-                 qPrintable(QStringLiteral("type %1: share %2, expected %3").arg(type).arg(got).arg(share)));
-    }
+double statedPi(const QString& question) {
+    static const QRegularExpression take(QStringLiteral("\r\\(Take     = (3\\.14|3\\.142)\\.\\)$"));
+    const QRegularExpressionMatch m = take.match(question);
+    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+}
+
+QString throughTake(const QString& question) {
+    const int at = question.lastIndexOf(QStringLiteral("(Take "));
+    return at < 0 ? QString() : question.left(at + 6);
 }
 
 bool oneDecimal(double x) { return std::fabs(x * 10 - std::round(x * 10)) < 1e-9; }

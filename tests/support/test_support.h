@@ -5,11 +5,13 @@
 #include "sums/frame.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QRect>
 #include <QString>
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace testing_support {
@@ -50,17 +52,49 @@ void runGeneratorAlone(int topic, bool easy, SumAreas& areas);
 // The "easy" column of a data function, with the rows "Average" (false) and "Easy" (true).
 void addLevelRows();
 
-// A practice of 200 sums on `topics` from seeded draws: all 200 made, well within a second,
-// and no question repeats another, letter case ignored.
-void checkQuickPracticeWithoutRepeats(const std::vector<int>& topics, bool easy, unsigned long long seed,
-                                      SumAreas& areas);
+// ---- A sum's row of the table ----
 
-// ---- Recomputing sums from their question texts ----
+// A figure label of a sum: its text and place. A rightEdge above 0 right-aligns the label to end
+// there, so that its x is measured from its text in Times 10. When its place is compared: only
+// while the label shows (IfShown), also when it is empty (Always), or never (Unchecked).
+struct LabelAt {
+    enum Place { IfShown, Always, Unchecked };
+    QString text{};
+    int x = 0, y = 0, rightEdge = 0;
+    Place place = IfShown;
+};
+
+// What a question type writes into the row of its sum. A field left unset (std::nullopt) is one
+// the topic's tests leave alone, and is not compared. The raised digit's and π's places are
+// compared with the places measured from their anchors, where the anchors are compared.
+struct SumRow {
+    QString question{}, figure{};
+    int help = 0;
+    QString caption1{}, pow1a{}, caption2{}, pow2a{};
+    QString pow1{};  // the raised digit over the question
+    LabelAt length{}, breadth{}, heigh{};
+    std::optional<QString> powXstr{}, powYstr{};
+    std::optional<QString> extra{};  // ExtraStr: the label a raised-digit label follows
+    QString answer1{}, answer2{};  // the expected answer texts
+    QString unit1 = QStringLiteral("cm"), unit2 = QStringLiteral("cm");
+    QString pi{};  // "", "π", or the raised "2" a pyramid sum keeps in the π slot
+    std::optional<QString> piXstr{}, piYstr{};
+};
+
+// Every field of the row of sum N against `want`, and no repeat flag left standing. A label's
+// failure names the label, a field's the field.
+void checkSumRow(const SumRow& want);
+
+// ---- Seeded runs of many sums ----
 
 // A topic's check of the sum just made: recomputes what the pupil is shown from the numbers its
 // question text states, fails the test on any difference, and returns the question's type
 // (0 when it could not tell the type).
 using QuestionCheck = std::function<int()>;
+
+// A QuestionCheck from a check written with QCOMPARE and QVERIFY (which return nothing): the
+// check sets `type` once it has told the question's type.
+QuestionCheck questionCheck(std::function<void(int& type)> check);
 
 struct TypeCounts {
     std::map<int, int> types;  // sums of each question type
@@ -69,16 +103,64 @@ struct TypeCounts {
 
 // Practices `firstSeed`..`lastSeed` on the one ticked `topic`, each opened afresh and seeded
 // with seedOf(its number), each of `sumsEach` sums, every sum put to `check`. The first failed
-// check (or type 0) fails the test, names the seed and the sum, and ends the run.
+// check (or type 0) fails the test, names the seed (and the draws' seed) and the sum, and ends
+// the run.
 TypeCounts checkSeededPractices(int topic, bool easy, unsigned long long firstSeed, unsigned long long lastSeed,
                                 const std::function<unsigned long long(unsigned long long)>& seedOf,
                                 int sumsEach, const QuestionCheck& check, SumAreas& areas);
 
+// `sums` sums on `topic` from the one `seed`, practice after practice: a practice is opened
+// afresh whenever the last one is full. `beforeSum` (if any) runs before each sum is made. Every
+// sum is put to `check`; the first failure names the seed and the sum and ends the run.
+TypeCounts checkSeededRun(int topic, bool easy, unsigned long long seed, int sums, const QuestionCheck& check,
+                          SumAreas& areas, const std::function<void()>& beforeSum = {});
+
+// The types of the first sums of `sums` fresh practices on `topic` after one `seed` (no repeat
+// can redraw a first sum), each found by `check`; a failure names the seed and the practice.
+TypeCounts countFirstSums(int topic, bool easy, unsigned long long seed, int sums, const QuestionCheck& check,
+                          SumAreas& areas);
+
+// The share a question type should have and how far its count may stray from it.
+struct Share {
+    double share = 0;
+    double tolerance = 0;
+};
+// How a type is named in a failure ("type 3" where no name is given).
+using TypeName = std::function<QString(int)>;
+
+// Exactly the types of `shares` came up in `counts`, each within its tolerance of its share.
+void checkShares(const TypeCounts& counts, const std::map<int, Share>& shares, const TypeName& name = {});
+// The same with one tolerance for all.
+void checkShares(const TypeCounts& counts, const std::map<int, double>& shares, double tolerance,
+                 const TypeName& name = {});
+
 // The selector's shares, counted on the first sums of `sums` fresh practices on `topic` after one
-// `seed` (no repeat can redraw a first sum): `check` types each, exactly the types of `shares`
-// come up, and each within `tolerance` of its share.
+// `seed`: `check` types each, exactly the types of `shares` come up, and each within `tolerance`
+// of its share.
 void checkFirstSumShares(int topic, bool easy, unsigned long long seed, int sums, const QuestionCheck& check,
                          const std::map<int, double>& shares, double tolerance, SumAreas& areas);
+
+// Whether a practice of 200 sums must also be made within a second.
+enum class Timing { Reported, WithinASecond };
+
+// A practice of 200 sums on `topics` from seeded draws: all 200 made, and no question repeats an
+// earlier one, letter case ignored (a failure names the seed and the sum). The time it took is
+// reported, and with WithinASecond checked.
+void checkPracticeWithoutRepeats(const std::vector<int>& topics, bool easy, unsigned long long seed,
+                                 SumAreas& areas, Timing timing);
+
+// ---- Reading numbers out of question texts ----
+
+// A question pattern from literal text in which each "#" stands for a number (captured),
+// matched from the question's start: the whole question when `whole`, else its opening.
+QRegularExpression numbersPattern(const QString& literal, bool whole);
+
+// The π a question states on its last line, "(Take     = 3.14.)" or "(Take     = 3.142.)"; 0 when
+// the last line states none.
+double statedPi(const QString& question);
+
+// The question through the "(Take " of its last line, where the π glyph goes ("" without one).
+QString throughTake(const QString& question);
 
 // True when x is a whole number of tenths (within a hair of one), as a one-decimal draw is.
 bool oneDecimal(double x);

@@ -15,6 +15,10 @@ void drawList(const DrawList& list, DrawingContext& g) {
             g.Italic = d.font.italic;
             g.Underline = d.font.underline;
             break;
+        case Draw::Op::Face:
+            g.TextFont = QString::fromLatin1(d.font.family);
+            g.TextSize = d.font.size;
+            break;
         case Draw::Op::Pen:
             g.PenWidth = d.w;
             g.PenHeight = d.h;

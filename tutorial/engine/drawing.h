@@ -27,7 +27,7 @@
 namespace tutorial {
 
 struct Draw {
-    enum class Op { Colour, Font, Pen, Line, Rect, FillRect, Oval, FillOval, Polygon, FillPolygon, Text, Picture };
+    enum class Op { Colour, Font, Face, Pen, Line, Rect, FillRect, Oval, FillOval, Polygon, FillPolygon, Text, Picture };
     Op op = Op::Line;
     int x = 0, y = 0, w = 0, h = 0;  // line: (x, y) to (w, h); shapes: left, top, width, height;
                                      // text: baseline start; picture: top-left; pen: width, height in w, h
@@ -43,6 +43,10 @@ namespace draw {
 inline Draw colour(const QColor& c) { return {.op = Draw::Op::Colour, .colour = c}; }
 // Family, pixel size and style; the underline flag underlines the text drawn after it.
 inline Draw font(const toolkit::Font& f) { return {.op = Draw::Op::Font, .font = f}; }
+// Family and pixel size only: bold, italic and underline stay as the context has them.
+inline Draw typeface(const char* family, double size) {
+    return {.op = Draw::Op::Face, .font = {.family = family, .size = size}};
+}
 inline Draw pen(int width, int height) { return {.op = Draw::Op::Pen, .w = width, .h = height}; }
 inline Draw line(int x1, int y1, int x2, int y2) { return {.op = Draw::Op::Line, .x = x1, .y = y1, .w = x2, .h = y2}; }
 inline Draw rect(int x, int y, int w, int h) { return {.op = Draw::Op::Rect, .x = x, .y = y, .w = w, .h = h}; }

@@ -13,30 +13,45 @@ const QColor kBrown = toolkit::rgb(0x29, 0x1a, 0x10);         // the figure's da
 const QColor kExponentGreen = toolkit::rgb(0x2f, 0x8b, 0x20);  // the raised 2 of "(Length)"
 const QColor kBoxFill = toolkit::rgb(0xef, 0xff, 0xd3);
 const QColor kSquareGreen = toolkit::rgb(0x00, 0xc8, 0x00);    // the unit squares
+const toolkit::Font kLetters{"Times", 14, true};
 
 // One unit-square grid, row by row from the top, left to right: each square outlined in the
-// current colour (black) and filled green inside.
-void unitSquares(DrawingContext& g, int firstColumn, int lastColumn) {
+// area's current colour (black, as the grid finds it) and filled green inside.
+DrawList unitSquares(int firstColumn, int lastColumn) {
+    DrawList list;
     for (int y = 25; y <= 85; y += 30) {
         for (int x = firstColumn; x <= lastColumn; x += 30) {
-            g.DrawRect(x, y, 30, 30);
-            g.ForeColor = kSquareGreen;
-            g.FillRect(x + 1, y + 1, 28, 28);
-            g.ForeColor = Qt::black;
+            list.push_back(draw::rect(x, y, 30, 30));
+            list.push_back(draw::colour(kSquareGreen));
+            list.push_back(draw::fillRect(x + 1, y + 1, 28, 28));
+            list.push_back(draw::colour(Qt::black));
         }
     }
+    return list;
 }
 
-// The numbers 1, 2, ... of a grid's squares in reading order, in the context's current style.
-void numberSquares(DrawingContext& g, int firstColumn, int columns) {
+// The numbers 1, 2, ... of a grid's squares in reading order, in the area's current font and
+// colour: a one-digit number 11 pixels into its square, a two-digit one 8, 20 below its top.
+DrawList numberSquares(int firstColumn, int columns) {
+    static const char* const kNumbers[] = {"1", "2", "3", "4", "5", "6", "7", "8",
+                                           "9", "10", "11", "12", "13", "14", "15"};
+    DrawList list;
     int n = 1;
     for (int row = 0; row < 3; ++row) {
         for (int c = 0; c < columns; ++c, ++n) {
             const int x = firstColumn + 30 * c;
             const int y = 25 + 30 * row;
-            g.DrawString(QString::number(n), x + (n < 10 ? 11 : 8), y + 20);
+            list.push_back(draw::text(kNumbers[n - 1], x + (n < 10 ? 11 : 8), y + 20));
         }
     }
+    return list;
+}
+
+// A list made of several, in order.
+DrawList joined(std::initializer_list<DrawList> parts) {
+    DrawList list;
+    for (const DrawList& part : parts) list.insert(list.end(), part.begin(), part.end());
+    return list;
 }
 
 } // namespace
@@ -101,72 +116,38 @@ const PageSpec& Revision1::spec() {
         .steps = {
             /* 1 */ {{reveal("Rectangle3"), reveal("StaticText3")}, "StaticText3"},
             /* 2 */ {{reveal("StaticText8")}, "StaticText8"},
-            /* 3 */ {{drawing(&Revision1::drawRectangleGrid), reveal("Rectangle4"), reveal("StaticText4"),
+            // The rectangle's 15 unit squares, drawn before the texts show.
+            /* 3 */ {{drawOn("Canvas1", unitSquares(40, 160)), reveal("Rectangle4"), reveal("StaticText4"),
                       reveal("StaticText5")}, "StaticText4"},
-            /* 4 */ {{reveal("StaticText6"), reveal("StaticText7"), drawing(&Revision1::numberRectangle)},
+            /* 4 */ {{reveal("StaticText6"), reveal("StaticText7"),
+                      drawOn("Canvas1", joined({{draw::font({"Helvetica", 12}), draw::colour(Qt::white)},
+                                                numberSquares(40, 5)}))},
                      "StaticText6"},
             /* 5 */ {{reveal("StaticText20")}, "StaticText20"},
             /* 6 */ {{reveal("StaticText9")}, "StaticText9"},
-            /* 7 */ {{drawing(&Revision1::drawSquare), reveal("StaticText10"), reveal("StaticText11")},
+            // The square PQRS with its letters and its sides.
+            /* 7 */ {{drawOn("Canvas2", {draw::colour(Qt::black), draw::rect(70, 25, 90, 90), draw::font(kLetters),
+                                         draw::text("P", 58, 125), draw::text("Q", 165, 125),
+                                         draw::text("R", 165, 25), draw::text("S", 58, 25),
+                                         draw::text("3 cm", 105, 128), draw::text("3 cm", 165, 75)}),
+                      reveal("StaticText10"), reveal("StaticText11")},
                      "StaticText11"},
             /* 8 */ {{reveal("Rectangle5"), reveal("StaticText12")}, "StaticText12"},
             /* 9 */ {{reveal("StaticText13")}, "StaticText13"},
-            /* 10 */ {{drawing(&Revision1::drawSquareGrid), reveal("Rectangle6"), reveal("StaticText17"),
-                       reveal("StaticText18"), drawing(&Revision1::numberSquare)}, "StaticText17"},
+            // The square's 9 unit squares, then its texts, then the numbers: in Helvetica 12 with
+            // the bold that step 7 left on the area, so they come out bold.
+            /* 10 */ {{drawOn("Canvas2", unitSquares(70, 130)), reveal("Rectangle6"), reveal("StaticText17"),
+                       reveal("StaticText18"),
+                       drawOn("Canvas2", joined({{draw::typeface("Helvetica", 12), draw::colour(Qt::white)},
+                                                 numberSquares(70, 3)}))},
+                      "StaticText17"},
             /* 11 */ {{reveal("StaticText14"), reveal("StaticText16")}, "StaticText14"},
             /* 12 */ {{reveal("StaticText19"), reveal("Line1")}},
         },
+        // The rectangle ABCD with its corner letters and its sides.
+        .canvas1 = {draw::colour(Qt::black), draw::rect(40, 25, 150, 90), draw::font(kLetters),
+                    draw::text("A", 28, 125), draw::text("B", 195, 125), draw::text("C", 195, 25),
+                    draw::text("D", 28, 25), draw::text("5 cm", 105, 128), draw::text("3 cm", 195, 75)},
     };
     return page;
-}
-
-void Revision1::Canvas1_Paint(DrawingContext& g) {
-    g.ForeColor = Qt::black;
-    g.DrawRect(40, 25, 150, 90);
-    g.TextFont = QStringLiteral("Times");
-    g.TextSize = 14;
-    g.Bold = true;
-    g.DrawString(QStringLiteral("A"), 28, 125);
-    g.DrawString(QStringLiteral("B"), 195, 125);
-    g.DrawString(QStringLiteral("C"), 195, 25);
-    g.DrawString(QStringLiteral("D"), 28, 25);
-    g.DrawString(QStringLiteral("5 cm"), 105, 128);
-    g.DrawString(QStringLiteral("3 cm"), 195, 75);
-}
-
-void Revision1::drawRectangleGrid() { unitSquares(ink("Canvas1"), 40, 160); }
-
-void Revision1::numberRectangle() {
-    DrawingContext& g = ink("Canvas1");
-    g.TextFont = QStringLiteral("Helvetica");
-    g.ForeColor = Qt::white;
-    g.TextSize = 12;
-    g.Bold = false;
-    numberSquares(g, 40, 5);
-}
-
-void Revision1::drawSquare() {
-    DrawingContext& g = ink("Canvas2");
-    g.ForeColor = Qt::black;
-    g.DrawRect(70, 25, 90, 90);
-    g.TextFont = QStringLiteral("Times");
-    g.Bold = true;
-    g.TextSize = 14;
-    g.DrawString(QStringLiteral("P"), 58, 125);
-    g.DrawString(QStringLiteral("Q"), 165, 125);
-    g.DrawString(QStringLiteral("R"), 165, 25);
-    g.DrawString(QStringLiteral("S"), 58, 25);
-    g.DrawString(QStringLiteral("3 cm"), 105, 128);
-    g.DrawString(QStringLiteral("3 cm"), 165, 75);
-}
-
-void Revision1::drawSquareGrid() { unitSquares(ink("Canvas2"), 70, 130); }
-
-void Revision1::numberSquare() {
-    DrawingContext& g = ink("Canvas2");
-    g.TextFont = QStringLiteral("Helvetica");
-    g.TextSize = 12;
-    g.ForeColor = Qt::white;
-    // Bold stays as the square's letters left it: these numbers come out bold.
-    numberSquares(g, 70, 3);
 }

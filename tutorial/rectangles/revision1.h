@@ -10,14 +10,4 @@ class Revision1 : public tutorial::Page {
 public:
     Revision1();
     static const tutorial::PageSpec& spec();
-
-    // The base figure: the rectangle ABCD with its corner letters and measures.
-    void Canvas1_Paint(DrawingContext& g) override;
-
-    // ---- Drawings of the reveal steps, on the areas' own drawing contexts ----
-    void drawRectangleGrid();   // step 3
-    void numberRectangle();     // step 4
-    void drawSquare();          // step 7
-    void drawSquareGrid();      // step 10
-    void numberSquare();        // step 10, in the bold that step 7 left on
 };
