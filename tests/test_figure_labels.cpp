@@ -5,8 +5,12 @@
 // letters) and of the sum's other labels. A label may lie on a light fill; it may not touch or
 // nearly touch a line, a letter or another label.
 //
-// Run alone (`test_figure_labels -v1` or with QV_LABEL_REPORT set) it prints, figure by
-// figure, how many labels it saw and how many came within one and within two pixels.
+// Every run prints, figure by figure, how many labels it saw and how many came within one and
+// within two pixels. To look closer: QV_LABEL_REPORT=<figure> lists that figure's labels by
+// question type with where their ink lies, names each label within two pixels with the
+// nearest ink of something else, and writes the first few such sums, four times enlarged, to
+// the temporary folder as <figure>-<n>.png; QV_LABEL_OVERLAY=<folder> writes every figure with
+// the ink of all its labels over it.
 #include "graphics/fonts.h"
 #include "graphics/pictures.h"
 #include "session/module1.h"
@@ -299,7 +303,7 @@ private slots:
                 QImage on(f.shown.size(), QImage::Format_RGB32);
                 on.fill(Qt::white);
                 QPainter(&on).drawImage(0, 0, f.shown);
-                on.scaled(on.size() * 4).save(QStringLiteral("/tmp/%1-%2.png").arg(listed).arg(saved++));
+                on.scaled(on.size() * 4).save(QDir::temp().filePath(QStringLiteral("%1-%2.png").arg(listed).arg(saved++)));
             }
         for (const Finding& f : findings_)
             if (f.figure == listed && f.distance <= 2)
