@@ -559,7 +559,8 @@ QImage Cube() {
 
 QImage Cuboid() {
     Art a(120, 98);
-    box(a, QRectF(QPointF(47, 33), QPointF(79, 75)), QPointF(-22, -24));
+    // The front's bottom edge stays three pixels above the length written under it.
+    box(a, QRectF(QPointF(47, 33), QPointF(79, 73)), QPointF(-22, -24));
     return a.finish();
 }
 
@@ -594,7 +595,8 @@ QImage Prism1() {
 // to the upper right.
 QImage Prism() {
     Art a(120, 98);
-    const QPointF F1(30, 76), F2(30, 40), F3(60, 76);  // right angle at F1
+    // The slanted side leaves room on the top face for the length written beside it.
+    const QPointF F1(30, 76), F2(30, 40), F3(57, 76);  // right angle at F1
     const QPointF d(56, -18);
     const QPointF B1 = F1 + d, B2 = F2 + d, B3 = F3 + d;
     a.polygon({F2, F3, B3, B2}, kTop);
@@ -611,8 +613,10 @@ QImage Prism() {
 // running straight back to the right.
 QImage Prism2() {
     Art a(120, 98);
-    const QPointF c(32, 47);
-    const double r = 28;
+    // The hexagon's lower right side stays clear of the length written above it on the side
+    // face, and its lowest corner of the label written under the solid.
+    const QPointF c(35, 50);
+    const double r = 24;
     QPointF h[6];
     for (int i = 0; i < 6; ++i) h[i] = polar(c, r, 30 + 60.0 * i);  // 0: upper right, 1: top, ...
     const QPointF d(56, 0);
@@ -650,7 +654,7 @@ void cylinder(Art& a, double cx, double top, double bottom, double rx, double ry
 
 QImage Cylinder1() {
     Art a(120, 98);
-    cylinder(a, 53, 28, 71, 24, 8, kSide);
+    cylinder(a, 53, 28, 68, 24, 8, kSide);  // the base clear of the labels under it
     a.ellipse(53, 28, 24, 8, kTop);
     a.line(53, 28, 77, 28);  // the radius, where the cylinders' revision page draws its own
     a.dot(53, 28);
@@ -660,7 +664,7 @@ QImage Cylinder1() {
 // A cylinder holding water to a depth: the water tinted, its surface an ellipse.
 QImage Cylinder2() {
     Art a(120, 98);
-    const double cx = 50, top = 24, water = 52, bottom = 74, rx = 28, ry = 7;
+    const double cx = 50, top = 24, water = 52, bottom = 74, rx = 27, ry = 7;
     QPainterPath waterBody;
     waterBody.moveTo(cx - rx, water);
     waterBody.lineTo(cx - rx, bottom);
@@ -682,9 +686,11 @@ QImage Cylinder2() {
 // front and the curved surface below.
 QImage Cylinder3() {
     Art a(120, 98);
-    const QPointF f(30, 57), d(58, -28);
+    // The back edge of the flat top stays three pixels under the label above it, the curved
+    // end above the labels under the solid and the lower outline clear of the length beside it.
+    const QPointF f(27, 58), d(58, -28);
     const QPointF b = f + d;
-    const double r = 16;
+    const double r = 14;
     // The lower outline of the curved surface touches both ends where its slope is d's.
     const double len = std::hypot(d.x(), d.y());
     const QPointF n(-d.y() / len * r, d.x() / len * r);  // points downwards
@@ -728,7 +734,7 @@ QImage Cylinder5() {
 // A pyramid on a square base with apex V and VM, the height of the front face.
 QImage Pyramid1() {
     Art a(120, 98);
-    const QPointF F1(12, 72), F2(72, 72), B2(100, 54), B1(40, 54), V(56, 9);
+    const QPointF F1(12, 71), F2(72, 71), B2(100, 53), B1(40, 53), V(56, 9);
     const QPointF M = (F1 + F2) / 2;
     a.polygon({V, F2, B2}, kDark);
     a.polygon({V, F1, F2}, kSide);
@@ -781,7 +787,7 @@ QImage Pyramid3() {
     a.rightAngle(M, A, D, 3.5);
     a.letter("A", 44, 9);
     a.letter("B", 31, 70);
-    a.letter("C", 100, 85);
+    a.letter("C", 104, 84);  // right of the raised digit of a volume label
     a.letter("D", 110, 40);
     a.letter("M", M.x() + 4, M.y() + 5);
     return a.finish();
@@ -855,7 +861,7 @@ QImage Sphere1() {
 QImage Sphere2() {
     Art a(120, 98);
     const QPointF O(58, 36);
-    const double r = 40, ry = 10;
+    const double r = 39, ry = 10;  // the dome's foot clear of the label under it
     QPainterPath dome;
     dome.moveTo(O.x() - r, O.y());
     dome.arcTo(QRectF(O.x() - r, O.y() - r, 2 * r, 2 * r), 180, 180);

@@ -190,12 +190,7 @@ inline void recomputeAll(int topic, bool easy, const std::vector<TypeModel>& mod
     testing_support::checkSeededPractices(
         topic, easy, 0, practices - 1, [easy](unsigned long long p) { return 1000 + p * 7919 + (easy ? 1 : 0); },
         Module1::kUpperBound,
-        [&] {
-            int type = 0;
-            recheckSum(models, patterns, type);
-            return type;
-        },
-        areas);
+        testing_support::questionCheck([&](int& type) { recheckSum(models, patterns, type); }), areas);
 }
 
 // How often each question type is asked as the first sum of `count` practices, where no earlier

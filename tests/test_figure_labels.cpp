@@ -15,8 +15,10 @@
 #include "ui/main_window/window1.h"
 #include "ui/toolkit/window.h"
 
+#include <QPainter>
 #include <QtTest>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 
@@ -71,7 +73,7 @@ Ink inkOf(const QImage& painted) {
 
 // The nearest distance (in pixels, square neighbourhood) from any pixel of `label` to any pixel
 // of the masks, looking no further than 3; 3 means "further than two pixels".
-int nearest(const Ink& label, const std::vector<const QImage*>& masks) {
+int nearest(const Ink& label, const std::vector<const QImage*>& masks, QPoint* where = nullptr) {
     int best = 3;
     for (const QPoint& p : label.points)
         for (const QImage* m : masks)
@@ -81,7 +83,9 @@ int nearest(const Ink& label, const std::vector<const QImage*>& masks) {
                     if (d >= best) continue;
                     const int x = p.x() + dx, y = p.y() + dy;
                     if (x < 0 || y < 0 || x >= m->width() || y >= m->height()) continue;
-                    if (m->constScanLine(y)[x]) best = d;
+                    if (!m->constScanLine(y)[x]) continue;
+                    best = d;
+                    if (where) *where = QPoint(x, y);
                 }
     return best;
 }
@@ -94,6 +98,10 @@ struct Finding {
     QString text;
     int distance = 3;   // to the nearest line, letter or other label
     QString where;      // topic, level and sum, to find it again
+    std::vector<QPoint> ink;
+    QString kind;       // the first answer's caption: which question type
+    QPoint near;        // the nearest ink of something else
+    QImage shown;       // the figure area as painted, kept only for the figure being listed
 };
 
 // The labels of the sum on screen, each with its nearest distance to the picture's ink and to
@@ -148,7 +156,11 @@ std::vector<Finding> measureSumOnScreen(Window1& w) {
         f.figure = Pictures::nameOf(figure);
         f.role = k;
         f.text = kept[k];
-        f.distance = nearest(labels[k], others);
+        f.distance = nearest(labels[k], others, &f.near);
+        f.ink = labels[k].points;
+        f.kind = Ans1s[n];
+        if (f.figure == qEnvironmentVariable("QV_LABEL_REPORT") && f.distance <= 2)
+            f.shown = w.Canvas1().rendered();
         out.push_back(f);
     }
     return out;
@@ -230,12 +242,62 @@ private slots:
         }
         std::printf("%-10s %7d %9d %9d   (%.1f %% within 2; %lld ms)\n", "all", labels, w1, w2,
                     labels ? 100.0 * w2 / labels : 0.0, static_cast<long long>(clock.elapsed()));
+        // QV_LABEL_OVERLAY=folder writes each figure four times enlarged with the ink of every
+        // label it was given over it (red where it came within two pixels), to look at.
+        if (const QString dir = qEnvironmentVariable("QV_LABEL_OVERLAY"); !dir.isEmpty())
+            for (const auto& [figure, t] : byFigure_) {
+                const Picture pic = Pictures::byName(figure);
+                if (!pic) continue;
+                QImage img = pic->convertToFormat(QImage::Format_RGB32);
+                std::map<std::pair<int, int>, std::pair<int, int>> hits;  // pixel -> (all, close)
+                for (const Finding& f : findings_)
+                    if (f.figure == figure)
+                        for (const QPoint& p : f.ink) {
+                            auto& h = hits[{p.x(), p.y()}];
+                            ++h.first;
+                            if (f.distance <= 2) ++h.second;
+                        }
+                for (const auto& [p, h] : hits) {
+                    const QColor was = img.pixelColor(p.first, p.second);
+                    const QColor c = h.second ? QColor(230, 0, 0) : QColor(0, 150, 0);
+                    img.setPixelColor(p.first, p.second,
+                                      QColor((was.red() + 2 * c.red()) / 3, (was.green() + 2 * c.green()) / 3,
+                                             (was.blue() + 2 * c.blue()) / 3));
+                }
+                img.scaled(img.size() * 4).save(dir + QLatin1Char('/') + figure + QStringLiteral(".png"));
+            }
         // QV_LABEL_REPORT=Figure lists that figure's labels within two pixels.
         const QString listed = qEnvironmentVariable("QV_LABEL_REPORT");
+        std::map<std::pair<QString, int>, QRect> boxes;
+        for (const Finding& f : findings_)
+            if (f.figure == listed)
+                for (const QPoint& p : f.ink) boxes[{f.kind, f.role}] |= QRect(p, QSize(1, 1));
+        std::map<std::pair<QString, int>, std::array<int, 3>> counts;  // labels, within 1, within 2
+        for (const Finding& f : findings_)
+            if (f.figure == listed) {
+                auto& c = counts[{f.kind, f.role}];
+                ++c[0];
+                c[1] += f.distance <= 1;
+                c[2] += f.distance <= 2;
+            }
+        for (const auto& [key, box] : boxes) {
+            const auto& c = counts[key];
+            std::printf("  %-20s %-7s ink within x %d..%d, y %d..%d: %d labels, %d within 1, %d within 2\n",
+                        qPrintable(key.first), kRoles[key.second], box.left(), box.right(), box.top(), box.bottom(),
+                        c[0], c[1], c[2]);
+        }
+        int saved = 0;
+        for (const Finding& f : findings_)
+            if (f.figure == listed && !f.shown.isNull() && saved < 8) {
+                QImage on(f.shown.size(), QImage::Format_RGB32);
+                on.fill(Qt::white);
+                QPainter(&on).drawImage(0, 0, f.shown);
+                on.scaled(on.size() * 4).save(QStringLiteral("/tmp/%1-%2.png").arg(listed).arg(saved++));
+            }
         for (const Finding& f : findings_)
             if (f.figure == listed && f.distance <= 2)
-                std::printf("  %d px  %-7s \"%s\"  (%s)\n", f.distance, kRoles[f.role], qPrintable(f.text),
-                            qPrintable(f.where));
+                std::printf("  %d px  %-7s \"%s\"  (%s) at (%d, %d)\n", f.distance, kRoles[f.role],
+                            qPrintable(f.text), qPrintable(f.where), f.near.x(), f.near.y());
         std::fflush(stdout);
     }
 

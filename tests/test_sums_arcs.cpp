@@ -33,12 +33,7 @@ double radiusDraw(double r) { return drawFor(r, 110, 10); }    // 1.0 to 12.0
 double averageType(int k) { return (k - 0.5) / 10; }
 
 // A label and where it stands; rightEdge > 0 means right-aligned so that it ends there.
-struct Label {
-    const char* text;
-    int x;
-    int y;
-    int rightEdge = 0;
-};
+using Label = LabelAt;
 
 struct ArcCase {
     const char* name;
@@ -212,14 +207,6 @@ private:
         areas = std::make_unique<SumAreas>();
     }
 
-    void checkLabel(const char* which, const QString& text, int x, int y, const Label& want) {
-        QCOMPARE(text, QString::fromUtf8(want.text));
-        if (QString::fromUtf8(want.text).isEmpty()) return;
-        const int wantX = want.rightEdge ? rightAlignedAt(text, want.rightEdge) : want.x;
-        QVERIFY2(x == wantX, qPrintable(QStringLiteral("%1 x %2, expected %3").arg(which).arg(x).arg(wantX)));
-        QVERIFY2(y == want.y, qPrintable(QStringLiteral("%1 y %2, expected %3").arg(which).arg(y).arg(want.y)));
-    }
-
 private slots:
     void initTestCase() {
         fonts::registerMapping();
@@ -238,38 +225,22 @@ private slots:
         nextSum(c.easy, {angleDraw(c.t), radiusDraw(c.first), radiusDraw(c.second), c.selector});
         using namespace Module1;
         QCOMPARE(N, 1);
-        QCOMPARE(Flag, 0);
-        QCOMPARE(Q[N], QString::fromUtf8(c.question));
-        QCOMPARE(pictureName(Fig[N]), QString::fromUtf8(c.figure));
-        QCOMPARE(w, c.help);
-        QCOMPARE(Ans1s[N], QString::fromUtf8(c.caption1));
-        QCOMPARE(Ans2s[N], QString::fromUtf8(c.caption2));
-        QCOMPARE(Unit1[N], QString::fromUtf8(c.unit1));
-        QCOMPARE(Unit2[N], QStringLiteral("cm"));
-        QCOMPARE(Pow1a[N], QString::fromUtf8(c.power1));
-        QCOMPARE(Pow2a[N], QString::fromUtf8(c.power2));
-        QCOMPARE(Pow1[N], QString::fromUtf8(c.pow1));
-        QCOMPARE(PowXstr[N], c.powXstr ? QString::fromUtf8(c.powXstr) : QString());
-        QCOMPARE(PowYstr[N], PowXstr[N]);  // the unit stands on the first line
-        checkLabel("length", length[N], xldisplay[N], yldisplay[N], c.length);
-        checkLabel("breadth", breadth[N], xbdisplay[N], ybdisplay[N], c.breadth);
-        checkLabel("heigh", heigh[N], xhDisplay[N], yhDisplay[N], c.heigh);
-        QCOMPARE(ExtraStr[N], QString::fromUtf8(c.extra));
-        QCOMPARE(Ans1[N], QString::fromUtf8(c.answer1));
-        QCOMPARE(Ans2[N], QString::fromUtf8(c.answer2));
+        const QString question = QString::fromUtf8(c.question);
+        const QString powXstr = c.powXstr ? QString::fromUtf8(c.powXstr) : QString();
+        checkSumRow({.question = question, .figure = c.figure, .help = c.help, .caption1 = c.caption1,
+                     .pow1a = c.power1, .caption2 = c.caption2, .pow2a = c.power2, .pow1 = c.pow1,
+                     .length = c.length, .breadth = c.breadth, .heigh = c.heigh,
+                     .powXstr = powXstr, .powYstr = powXstr,  // the unit stands on the first line
+                     .extra = c.extra, .answer1 = c.answer1, .answer2 = c.answer2, .unit1 = c.unit1,
+                     .pi = QStringLiteral("π"), .piXstr = QStringLiteral("(Take "), .piYstr = throughTake(question)});
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(sums::angleNoteShown, c.note);
 
-        // The π glyph: anchors, measured places, and the glyph drawn on the pi gap.
-        QCOMPARE(Pi[N], QStringLiteral("π"));
-        QCOMPARE(PiXstr[N], QStringLiteral("(Take "));
+        // The π glyph: its anchor ends the question but for the value of π, its line is the
+        // question's last, and the glyph is drawn on the pi gap.
         const bool states3142 = Q[N].endsWith(QStringLiteral("(Take     = 3.142.)"));
         QCOMPARE(PiYstr[N], Q[N].chopped(states3142 ? 13 : 12));
-        QCOMPARE(PiYstr[N], throughTake(Q[N]));
-        QCOMPARE(PiX[N], anchorX(QStringLiteral("(Take ")));
-        QCOMPARE(PiY[N], anchorY(PiYstr[N]));
-        QCOMPARE(PiY[N], anchorY(Q[N]));  // the glyph's line is the question's last
-        QCOMPARE(PowX[N], anchorX(PowXstr[N]));
-        QCOMPARE(PowY[N], anchorY(PowYstr[N]));
+        QCOMPARE(PiY[N], anchorY(Q[N]));
         checkPiGlyphInk(areas->canvas2.ink(), PiX[N], PiY[N]);
     }
 
@@ -382,13 +353,8 @@ private slots:
 
     void answersFollowFromTheQuestion() {
         QFETCH(bool, easy);
-        const QString number = QStringLiteral("(\\d+(?:\\.\\d+)?)");
-        // A pattern is literal text in which "#" stands for a number.
-        auto rx = [&](const QString& pattern) {
-            QStringList parts = pattern.split(QLatin1Char('#'));
-            for (QString& part : parts) part = QRegularExpression::escape(part);
-            return QRegularExpression(QStringLiteral("^") + parts.join(number));
-        };
+        // A pattern is literal text in which "#" stands for a number; the question opens with it.
+        auto rx = [](const QString& pattern) { return numbersPattern(pattern, false); };
         auto R1 = [](double x) { return numbers::RoundTo(x, 1); };
         auto R2 = [](double x) { return numbers::RoundTo(x, 2); };
         using Numbers = std::vector<double>;
@@ -487,21 +453,12 @@ private slots:
                  return std::pair{t / 360 * 2 * pi * r, t / 360 * pi * r * r};
              }},
         };
-        const QRegularExpression takePi(QStringLiteral("\r\\(Take     = (3\\.14|3\\.142)\\.\\)$"));
-
-        freshPractice();
-        seedDraws(easy ? 6061 : 6160);
-        std::map<int, int> seen;
-        const int total = 6000;
-        for (int i = 0; i < total; ++i) {
-            if (Module1::N == Module1::kUpperBound) freshPractice();
-            sums::angleNoteShown = false;  // the marking of the sum before hides the note
-            session::makeSum({6}, easy, areas->canvases);
+        // Which kind the sum just made is (from 1), after every check of it.
+        auto recheck = [&](int& kindNumber) {
             using namespace Module1;
             const QString& q = Q[N];
-            const auto pi = takePi.match(q);
-            QVERIFY2(pi.hasMatch(), qPrintable(q));
-            const double piValue = pi.captured(1).toDouble();
+            const double piValue = statedPi(q);
+            QVERIFY2(piValue != 0, qPrintable(q));
             int found = -1;
             QRegularExpressionMatch m;
             for (int k = 0; k < int(kinds.size()) && found < 0; ++k) {
@@ -512,7 +469,7 @@ private slots:
             const Kind& kind = kinds[found];
             QVERIFY2(easy ? kind.easyToo : kind.averagePi != 0, qPrintable(q));
             QCOMPARE(piValue, easy ? 3.14 : kind.averagePi);
-            ++seen[found];
+            kindNumber = found + 1;
             Numbers values;
             for (int g = 1; g <= m.lastCapturedIndex(); ++g) values.push_back(m.captured(g).toDouble());
             const auto [an1, an2] = kind.answers(values, piValue);
@@ -528,8 +485,14 @@ private slots:
             // The Easy copy of the sector perimeter has its own help; the rest keep theirs.
             QCOMPARE(w, kind.help);
             QCOMPARE(PiYstr[N], throughTake(q));
-        }
-        QCOMPARE(int(seen.size()), easy ? 4 : 10);
+        };
+
+        freshPractice();
+        const TypeCounts seen = checkSeededRun(
+            6, easy, easy ? 6061 : 6160, 6000, questionCheck(recheck), *areas,
+            [] { sums::angleNoteShown = false; });  // the marking of the sum before hides the note
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(int(seen.types.size()), easy ? 4 : 10);
     }
 
     // 200 sums of one practice never repeat a question, case aside, and are made quickly.
@@ -555,34 +518,38 @@ private slots:
 
     void selectorShares() {
         QFETCH(bool, easy);
-        seedDraws(easy ? 505 : 606);
-        std::map<QString, int> byType;
-        const int total = 10000;
-        for (int i = 0; i < total; ++i) {
-            freshPractice();
-            session::makeSum({6}, easy, areas->canvases);
-            // The type from the figure, the help number and the question's wording.
-            const QString& q = Module1::Q[1];
-            QString key = pictureName(Module1::Fig[1]) + "/" + QString::number(Module1::w);
-            if (q.contains(QStringLiteral("AQB"))) key += "/major";
-            if (q.contains(QStringLiteral("Its radius is")) || q.contains(QStringLiteral("larger arc")))
-                key += "/angle";
-            if (q.contains(QStringLiteral("its radius")) || q.contains(QStringLiteral("The area of the sector")))
-                key += "/back";
-            ++byType[key];
-        }
-        auto share = [&](const char* key) { return double(byType[QString::fromUtf8(key)]) / total; };
+        freshPractice();
+        // The type from the figure, the help number and the question's wording; each key is
+        // numbered as it first comes up.
+        std::map<QString, int> numberOf;
+        auto typeOf = [&](const QString& key) { return numberOf.try_emplace(key, int(numberOf.size()) + 1).first->second; };
+        const TypeCounts counts = countFirstSums(
+            6, easy, easy ? 505 : 606, 10000,
+            [&] {
+                const QString& q = Module1::Q[1];
+                QString key = pictureName(Module1::Fig[1]) + "/" + QString::number(Module1::w);
+                if (q.contains(QStringLiteral("AQB"))) key += "/major";
+                if (q.contains(QStringLiteral("Its radius is")) || q.contains(QStringLiteral("larger arc")))
+                    key += "/angle";
+                if (q.contains(QStringLiteral("its radius")) || q.contains(QStringLiteral("The area of the sector")))
+                    key += "/back";
+                return typeOf(key);
+            },
+            *areas);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(int(counts.types.size()), easy ? 4 : 10);
+        std::map<int, Share> shares;
         if (easy) {
-            QCOMPARE(int(byType.size()), 4);
-            for (const char* key : {"Arc1/18", "Arc2/18", "Arc2/20"})
-                QVERIFY2(std::abs(share(key) - 0.3) < 0.03, qPrintable(QStringLiteral("%1: %2").arg(key).arg(share(key))));
-            QVERIFY2(std::abs(share("Arc1/18/major") - 0.1) < 0.02, qPrintable(QString::number(share("Arc1/18/major"))));
+            for (const char* key : {"Arc1/18", "Arc2/18", "Arc2/20"}) shares[typeOf(QString::fromUtf8(key))] = {0.3, 0.03};
+            shares[typeOf(QStringLiteral("Arc1/18/major"))] = {0.1, 0.02};
         } else {
-            QCOMPARE(int(byType.size()), 10);
-            for (const auto& [key, count] : byType)
-                QVERIFY2(std::abs(double(count) / total - 0.1) < 0.02,
-                         qPrintable(QStringLiteral("%1: %2").arg(key).arg(double(count) / total)));
+            for (const auto& [key, type] : numberOf) shares[type] = {0.1, 0.02};
         }
+        checkShares(counts, shares, [&](int type) {
+            for (const auto& [key, number] : numberOf)
+                if (number == type) return key;
+            return QString();
+        });
     }
 
     // The common draw's ranges: t from 30 to 150 and the radii from 1.0 to 12.0, all of one

@@ -32,12 +32,7 @@ double secondRadius(double value) { return radiusDraw(value, 110); }  // d: 1.0 
 double averageType(int k) { return (k - 0.5) / 9; }
 
 // A label and where it stands; rightEdge > 0 means right-aligned so that it ends there.
-struct Label {
-    const char* text;
-    int x;
-    int y;
-    int rightEdge = 0;
-};
+using Label = LabelAt;
 
 struct CircleCase {
     const char* name;
@@ -180,14 +175,6 @@ private:
         areas = std::make_unique<SumAreas>();
     }
 
-    void checkLabel(const char* which, const QString& text, int x, int y, const Label& want) {
-        QCOMPARE(text, QString::fromUtf8(want.text));
-        if (QString::fromUtf8(want.text).isEmpty()) return;
-        const int wantX = want.rightEdge ? rightAlignedAt(text, want.rightEdge) : want.x;
-        QVERIFY2(x == wantX, qPrintable(QStringLiteral("%1 x %2, expected %3").arg(which).arg(x).arg(wantX)));
-        QVERIFY2(y == want.y, qPrintable(QStringLiteral("%1 y %2, expected %3").arg(which).arg(y).arg(want.y)));
-    }
-
 private slots:
     void initTestCase() {
         fonts::registerMapping();
@@ -206,36 +193,18 @@ private slots:
         nextSum(c.easy, {firstRadius(c.a2), secondRadius(c.d), c.selector});
         using namespace Module1;
         QCOMPARE(N, 1);
-        QCOMPARE(Flag, 0);
-        QCOMPARE(Q[N], QString::fromUtf8(c.question));
-        QCOMPARE(pictureName(Fig[N]), QString::fromUtf8(c.figure));
-        QCOMPARE(w, c.help);
-        QCOMPARE(Ans1s[N], QString::fromUtf8(c.caption1));
-        QCOMPARE(Ans2s[N], QString::fromUtf8(c.caption2));
-        QCOMPARE(Unit1[N], QStringLiteral("cm"));
-        QCOMPARE(Unit2[N], QStringLiteral("cm"));
-        QCOMPARE(Pow1a[N], QString::fromUtf8(c.power1));
-        QCOMPARE(Pow2a[N], QString::fromUtf8(c.power2));
-        QCOMPARE(Pow1[N], QString::fromUtf8(c.pow1));
-        QCOMPARE(PowXstr[N], c.powXstr ? QString::fromUtf8(c.powXstr) : QString());
-        QCOMPARE(PowYstr[N], c.powYstr ? QString::fromUtf8(c.powYstr) : QString());
-        checkLabel("length", length[N], xldisplay[N], yldisplay[N], c.length);
-        checkLabel("breadth", breadth[N], xbdisplay[N], ybdisplay[N], c.breadth);
-        checkLabel("heigh", heigh[N], xhDisplay[N], yhDisplay[N], c.heigh);
-        QCOMPARE(ExtraStr[N], QString::fromUtf8(c.extra));
-        QCOMPARE(Ans1[N], QString::fromUtf8(c.answer1));
-        QCOMPARE(Ans2[N], QString::fromUtf8(c.answer2));
-
-        // The π glyph: anchors, measured places, and the glyph drawn on the pi gap.
-        QCOMPARE(Pi[N], QStringLiteral("π"));
-        QCOMPARE(PiXstr[N], QStringLiteral("(Take "));
-        QCOMPARE(PiYstr[N], throughTake(Q[N]));
-        QCOMPARE(PiX[N], anchorX(QStringLiteral("(Take ")));
-        QCOMPARE(PiY[N], anchorY(throughTake(Q[N])));
-        QCOMPARE(PowX[N], anchorX(PowXstr[N]));
-        QCOMPARE(PowY[N], anchorY(PowYstr[N]));
+        const QString question = QString::fromUtf8(c.question);
+        checkSumRow({.question = question, .figure = c.figure, .help = c.help, .caption1 = c.caption1,
+                     .pow1a = c.power1, .caption2 = c.caption2, .pow2a = c.power2, .pow1 = c.pow1,
+                     .length = c.length, .breadth = c.breadth, .heigh = c.heigh,
+                     .powXstr = c.powXstr ? QString::fromUtf8(c.powXstr) : QString(),
+                     .powYstr = c.powYstr ? QString::fromUtf8(c.powYstr) : QString(), .extra = c.extra,
+                     .answer1 = c.answer1, .answer2 = c.answer2, .pi = QStringLiteral("π"),
+                     .piXstr = QStringLiteral("(Take "), .piYstr = throughTake(question)});
+        if (QTest::currentTestFailed()) return;
+        // The π glyph is drawn on the pi gap; its line is the question's last line, however the
+        // lines above wrap.
         checkPiGlyphInk(areas->canvas2.ink(), PiX[N], PiY[N]);
-        // The glyph's line is the question's last line, however the lines above wrap.
         QCOMPARE(PiY[N], anchorY(Q[N]));
     }
 
@@ -322,13 +291,8 @@ private slots:
 
     void answersFollowFromTheQuestion() {
         QFETCH(bool, easy);
-        const QString number = QStringLiteral("(\\d+(?:\\.\\d+)?)");
-        // A pattern is literal text in which "#" stands for a number.
-        auto rx = [&](const QString& pattern) {
-            QStringList parts = pattern.split(QLatin1Char('#'));
-            for (QString& part : parts) part = QRegularExpression::escape(part);
-            return QRegularExpression(parts.join(number));
-        };
+        // A pattern is literal text in which "#" stands for a number; the question opens with it.
+        auto rx = [](const QString& pattern) { return numbersPattern(pattern, false); };
         struct Kind {
             QRegularExpression pattern;
             const char* figure;
@@ -387,30 +351,22 @@ private slots:
                  return std::pair{2 * pi * r, pi * r * r};
              }},
         };
-        const QRegularExpression takePi(QStringLiteral("\r\\(Take     = (3\\.14|3\\.142)\\.\\)$"));
-
-        freshPractice();
-        seedDraws(easy ? 2027 : 1931);
-        std::map<int, int> seen;
-        const int total = 6000;
-        for (int i = 0; i < total; ++i) {
-            if (Module1::N == Module1::kUpperBound) freshPractice();
-            session::makeSum({5}, easy, areas->canvases);
+        // Which kind the sum just made is (from 1), after every check of it.
+        auto recheck = [&](int& kindNumber) {
             using namespace Module1;
             const QString& q = Q[N];
-            const auto pi = takePi.match(q);
-            QVERIFY2(pi.hasMatch(), qPrintable(q));
-            const double piValue = pi.captured(1).toDouble();
+            const double piValue = statedPi(q);
+            QVERIFY2(piValue != 0, qPrintable(q));
             QCOMPARE(piValue, easy ? 3.14 : 3.142);
             int found = -1;
             QRegularExpressionMatch m;
             for (int k = 0; k < int(kinds.size()) && found < 0; ++k) {
                 m = kinds[k].pattern.match(q);
-                if (m.hasMatch() && m.capturedStart() == 0) found = k;
+                if (m.hasMatch()) found = k;
             }
             QVERIFY2(found >= 0, qPrintable(q));
             const Kind& kind = kinds[found];
-            ++seen[found];
+            kindNumber = found + 1;
             const double x = m.captured(1).toDouble();
             const double y = m.lastCapturedIndex() >= 2 ? m.captured(2).toDouble() : 0;
             const auto [an1, an2] = kind.answers(x, y, piValue);
@@ -424,9 +380,13 @@ private slots:
             QCOMPARE(Pow2a[N], kind.unit2Power);
             QCOMPARE(Unit1[N], QStringLiteral("cm"));
             QCOMPARE(PiYstr[N], throughTake(q));
-        }
+        };
+
+        freshPractice();
+        const TypeCounts seen = checkSeededRun(5, easy, easy ? 2027 : 1931, 6000, questionCheck(recheck), *areas);
+        if (QTest::currentTestFailed()) return;
         // Every type of the level came up.
-        QCOMPARE(int(seen.size()), easy ? 3 : 9);
+        QCOMPARE(int(seen.types.size()), easy ? 3 : 9);
     }
 
     // 200 sums of one practice never repeat a question, case aside, and are made quickly.
@@ -453,35 +413,33 @@ private slots:
 
     void selectorShares() {
         QFETCH(bool, easy);
-        seedDraws(easy ? 404 : 303);
-        std::map<int, int> byType;
-        const int total = 9000;
-        for (int i = 0; i < total; ++i) {
-            freshPractice();
-            session::makeSum({5}, easy, areas->canvases);
-            const QString& q = Module1::Q[1];
-            // The type from the opening of the question text.
-            static const QStringList openings = {
-                "The radius of a circle", "The area of a circle", "The circumference of a circle",
-                "The diameter of the semicircle", "Given that area", "The perimeter of a semicircle",
-                "In the figure, the radius", "In the figure, the circumference", "In the figure, the area",
-                "The diameter of a circle"};
-            int type = -1;
-            for (int k = 0; k < openings.size(); ++k)
-                if (q.startsWith(openings[k])) type = k;
-            QVERIFY2(type >= 0, qPrintable(q));
-            ++byType[type];
-        }
-        auto share = [&](int type) { return double(byType[type]) / total; };
+        freshPractice();
+        // The type from the opening of the question text.
+        static const QStringList openings = {
+            "The radius of a circle", "The area of a circle", "The circumference of a circle",
+            "The diameter of the semicircle", "Given that area", "The perimeter of a semicircle",
+            "In the figure, the radius", "In the figure, the circumference", "In the figure, the area",
+            "The diameter of a circle"};
+        const TypeCounts counts = countFirstSums(
+            5, easy, easy ? 404 : 303, 9000,
+            [] {
+                const QString& q = Module1::Q[1];
+                int type = 0;
+                for (int k = 0; k < openings.size(); ++k)
+                    if (q.startsWith(openings[k])) type = k + 1;
+                if (type == 0) QTest::qFail(qPrintable(q), __FILE__, __LINE__);
+                return type;
+            },
+            *areas);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(int(counts.types.size()), easy ? 3 : 9);
+        auto openingOf = [](int type) { return openings[type - 1]; };
         if (easy) {
-            QCOMPARE(int(byType.size()), 3);
-            QVERIFY2(std::abs(share(0) - 0.4) < 0.03, qPrintable(QString::number(share(0))));
-            QVERIFY2(std::abs(share(9) - 0.4) < 0.03, qPrintable(QString::number(share(9))));
-            QVERIFY2(std::abs(share(3) - 0.2) < 0.03, qPrintable(QString::number(share(3))));
+            checkShares(counts, std::map<int, double>{{1, 0.4}, {10, 0.4}, {4, 0.2}}, 0.03, openingOf);
         } else {
-            QCOMPARE(int(byType.size()), 9);
-            for (int k = 0; k < 9; ++k)
-                QVERIFY2(std::abs(share(k) - 1.0 / 9) < 0.025, qPrintable(QString::number(share(k))));
+            std::map<int, double> shares;
+            for (int k = 1; k <= 9; ++k) shares[k] = 1.0 / 9;
+            checkShares(counts, shares, 0.025, openingOf);
         }
     }
 

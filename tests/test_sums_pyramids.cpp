@@ -36,11 +36,8 @@ const QString CR = QString(QChar(13));
 QString num(double x) { return numbers::Str(x); }
 QString lines(const QStringList& l) { return l.join(CR); }
 
-struct Label {
-    QString text{};
-    int x = 0;
-    int y = 0;
-};
+// A figure label and its place (compared where the label shows).
+using Label = LabelAt;
 
 struct Row {
     QString name{};
@@ -381,48 +378,14 @@ private slots:
         makeSum(r.easy);
         QCOMPARE(drawsLeft(), std::size_t(0));
         QCOMPARE(N, 1);
-
-        QCOMPARE(Q[N], r.q);
-        QCOMPARE(pictureName(Fig[N]), r.fig);
-        QCOMPARE(w, r.w);
-        QCOMPARE(Pi[N], r.pi);
-        QCOMPARE(Ans1s[N], r.ans1s);
-        QCOMPARE(Ans2s[N], r.ans2s);
-        QCOMPARE(Unit1[N], r.unit1);
-        QCOMPARE(Unit2[N], QStringLiteral("cm"));
-        QCOMPARE(Pow1[N], r.pow1);
-        QCOMPARE(Pow1a[N], r.pow1a);
-        QCOMPARE(Pow2a[N], r.pow2a);
-        QCOMPARE(Ans1[N], r.ans1);
-        QCOMPARE(Ans2[N], r.ans2);
-        QCOMPARE(ExtraStr[N], r.extraStr);
-
-        // Labels and the places of those shown.
-        QCOMPARE(length[N], r.length.text);
-        QCOMPARE(breadth[N], r.breadth.text);
-        QCOMPARE(heigh[N], r.heigh.text);
-        if (!r.length.text.isEmpty()) {
-            QCOMPARE(xldisplay[N], r.length.x);
-            QCOMPARE(yldisplay[N], r.length.y);
-        }
-        if (!r.breadth.text.isEmpty()) {
-            QCOMPARE(xbdisplay[N], r.breadth.x);
-            QCOMPARE(ybdisplay[N], r.breadth.y);
-        }
-        if (!r.heigh.text.isEmpty()) {
-            QCOMPARE(xhDisplay[N], r.heigh.x);
-            QCOMPARE(yhDisplay[N], r.heigh.y);
-        }
-
-        // Anchors, and the places measured from them in Times 12 on the question area.
-        QCOMPARE(PowXstr[N], r.powXstr);
-        QCOMPARE(PowYstr[N], r.powYstr);
-        QCOMPARE(PiXstr[N], r.piXstr);
-        QCOMPARE(PiYstr[N], r.piYstr);
-        QCOMPARE(PowX[N], anchorX(r.powXstr));
-        QCOMPARE(PowY[N], anchorY(r.powYstr));
-        QCOMPARE(PiX[N], anchorX(r.piXstr));
-        QCOMPARE(PiY[N], anchorY(r.piYstr));
+        // Every field, the places of the labels shown, and the anchors with the places measured
+        // from them in Times 12 on the question area.
+        checkSumRow({.question = r.q, .figure = r.fig, .help = r.w, .caption1 = r.ans1s, .pow1a = r.pow1a,
+                     .caption2 = r.ans2s, .pow2a = r.pow2a, .pow1 = r.pow1,
+                     .length = r.length, .breadth = r.breadth, .heigh = r.heigh, .powXstr = r.powXstr, .powYstr = r.powYstr,
+                     .extra = r.extraStr, .answer1 = r.ans1, .answer2 = r.ans2, .unit1 = r.unit1, .pi = r.pi,
+                     .piXstr = r.piXstr, .piYstr = r.piYstr});
+        if (QTest::currentTestFailed()) return;
 
         // What the generator drew on the question area: π in Times 12 three pixels below its
         // measured place, the raised "2" in Times 10 at its place, or nothing.
@@ -654,156 +617,153 @@ private slots:
             return R(2 * std::sqrt(s * (s - ad) * (s - ac) * (s - cd)) / cd, 1);
         };
 
-        std::map<int, int> seen;
-        int sums = 0;
-        for (unsigned long long seed = 1; seed <= 15; ++seed) {
-            seedDraws(seed * 7919 + (easy ? 1 : 0));
-            Module1::moduleStart();
-            for (int i = 0; i < 200; ++i) {
-                makeSum(easy);
-                ++sums;
-                const QString q = Q[N];
-                int type = 0;
-                QRegularExpressionMatch m;
-                for (const Kind& k : kinds) {
-                    m = k.re.match(q);
-                    if (m.hasMatch()) {
-                        type = k.type;
-                        break;
-                    }
-                }
-                QVERIFY2(type != 0, qPrintable("no question type reads " + q));
-                auto v = [&](int i) { return m.captured(i).toDouble(); };
-                double an1 = 0, an2 = 0;
-                QString unit1 = "cm", fig;
-                int help = 0;
-                QString pi;
-                switch (type) {
-                case 1:
-                case 101: {
-                    const double h = v(1), s = v(2), vm = v(3);
-                    QCOMPARE(vm, R(std::sqrt(h * h + s * s / 4), 2));
-                    const double volume = s * s * h / 3;
-                    QCOMPARE(volume > 1004, type == 101);
-                    an1 = type == 101 ? volume / 1000 : volume;
-                    an2 = s * s + 2 * s * vm;
-                    unit1 = type == 101 ? "litres" : "cm";
-                    fig = "Pyramid1", help = 31;
-                    QCOMPARE(length[N], numbers::Str(s) + " cm");
+        // Every check of the sum just made; `found` is its type once told.
+        auto recheck = [&](int& found) {
+            const QString q = Q[N];
+            int type = 0;
+            QRegularExpressionMatch m;
+            for (const Kind& k : kinds) {
+                m = k.re.match(q);
+                if (m.hasMatch()) {
+                    type = k.type;
                     break;
                 }
-                case 2: {
-                    const double volume = v(1), base = v(2), vm = v(3);
-                    QCOMPARE(volume, std::floor(volume));
-                    const double side = R(std::sqrt(base), 1);  // the drawn side has one decimal
-                    QCOMPARE(numbers::Str(side * side), m.captured(2));
-                    an1 = R(volume * 3 / side / side, 2);
-                    QCOMPARE(vm, R(std::sqrt(an1 * an1 + side * side / 4), 2));
-                    an2 = side * side + 2 * side * vm;
-                    fig = "Pyramid1", help = 31, pi = "2";
-                    QCOMPARE(length[N], "Volume = " + m.captured(1) + " cm");
-                    break;
-                }
-                case 3: {
-                    const double faces = v(1), h = v(2), vm = v(3);
-                    an1 = R(faces / 2 / vm, 2);
-                    an2 = an1 * an1 * h / 3;
-                    fig = "Pyramid1", help = 31;
-                    break;
-                }
-                case 4: {
-                    const double h = v(1), vm = v(2), vn = v(3), ab = v(4), bc = v(5);
-                    QCOMPARE(vm, R(std::sqrt(h * h + bc * bc / 4), 2));
-                    QCOMPARE(vn, R(std::sqrt(h * h + ab * ab / 4), 2));
-                    an1 = ab * bc * h / 3;
-                    an2 = ab * bc + ab * vm + bc * vn;
-                    fig = "Pyramid2", help = 32;
-                    break;
-                }
-                case 5: {
-                    const double volume = v(1), ab = v(2), bc = v(3), vm = v(4), vn = v(5);
-                    QCOMPARE(volume, std::floor(volume));
-                    an1 = R(volume * 3 / ab / bc, 2);
-                    QCOMPARE(vm, R(std::sqrt(an1 * an1 + bc * bc / 4), 2));
-                    QCOMPARE(vn, R(std::sqrt(an1 * an1 + ab * ab / 4), 2));
-                    an2 = ab * bc + ab * vm + bc * vn;
-                    fig = "Pyramid2", help = 32;
-                    break;
-                }
-                case 6: {
-                    const double ab = v(1), bc = v(2), bd = v(3), cd = v(4), am = v(5);
-                    QCOMPARE(cd, R(std::sqrt(bc * bc + bd * bd), 1));
-                    QCOMPARE(am, heron(ab, bc, bd, cd));
-                    an1 = bc * bd / 2 * ab / 3;
-                    an2 = bc * bd / 2 + bc * ab / 2 + bd * ab / 2 + cd * am / 2;
-                    fig = "Pyramid3", help = 33;
-                    QCOMPARE(heigh[N], m.captured(1) + " cm");
-                    QCOMPARE(length[N], m.captured(2) + " cm");
-                    break;
-                }
-                case 7: {
-                    const double volume = v(1), bc = v(2), bd = v(3), cd = v(4), am = v(5);
-                    const double ab = R(volume * 6 / bc / bd, 2);
-                    QCOMPARE(cd, R(std::sqrt(bc * bc + bd * bd), 1));
-                    QCOMPARE(am, heron(ab, bc, bd, cd));
-                    an1 = ab;
-                    an2 = bc * bd / 2 + bc * ab / 2 + bd * ab / 2 + cd * am / 2;
-                    fig = "Pyramid3", help = 33;
-                    QCOMPARE(length[N], "Volume = " + m.captured(1) + " cm");
-                    break;
-                }
-                case 8: {
-                    const double r = v(1), h = v(2), l = v(3), p = v(4);
-                    QCOMPARE(p, easy ? 3.14 : 3.142);
-                    QCOMPARE(l, R(std::sqrt(r * r + h * h), 2));
-                    an1 = p * r * r * h / 3;
-                    an2 = p * r * r + p * r * l;
-                    fig = "Cone1", help = 34, pi = "π";
-                    QCOMPARE(heigh[N], m.captured(2));
-                    QCOMPARE(breadth[N], m.captured(1));
-                    QCOMPARE(length[N], m.captured(3) + " cm");
-                    break;
-                }
-                case 9: {
-                    const double volume = v(1), r = v(2), l = v(3), p = v(4);
-                    QCOMPARE(p, 3.142);
-                    an1 = volume * 3 / p / r / r;
-                    QCOMPARE(l, R(std::sqrt(r * r + an1 * an1), 1));
-                    an2 = p * r * l;
-                    fig = "Cone1", help = 34, pi = "π";
-                    QCOMPARE(length[N], "Volume = " + m.captured(1) + " cm");
-                    QCOMPARE(heigh[N], m.captured(3) + " cm");
-                    break;
-                }
-                case 10: {
-                    const double volume = v(1), h = v(2), l = v(3), p = v(4);
-                    QCOMPARE(p, 3.142);
-                    an1 = R(std::sqrt(volume * 3 / h / p), 2);
-                    QCOMPARE(l, R(std::sqrt(an1 * an1 + h * h), 2));
-                    an2 = p * an1 * an1 + p * an1 * l;
-                    fig = "Cone1", help = 34, pi = "π";
-                    QCOMPARE(length[N], "Volume = " + m.captured(1) + " cm");
-                    break;
-                }
-                }
-                ++seen[type == 101 ? 1 : type];
-                QCOMPARE(Ans1[N], numbers::expectedAnswerText(an1, unit1));
-                QCOMPARE(Ans2[N], numbers::expectedAnswerText(an2, QStringLiteral("cm")));
-                QCOMPARE(Unit1[N], unit1);
-                QCOMPARE(Unit2[N], QStringLiteral("cm"));
-                QCOMPARE(pictureName(Fig[N]), fig);
-                QCOMPARE(w, help);
-                QCOMPARE(Pi[N], pi);
-                QCOMPARE(Flag, 0);
             }
-        }
+            QVERIFY2(type != 0, qPrintable("no question type reads " + q));
+            auto v = [&](int i) { return m.captured(i).toDouble(); };
+            double an1 = 0, an2 = 0;
+            QString unit1 = "cm", fig;
+            int help = 0;
+            QString pi;
+            switch (type) {
+            case 1:
+            case 101: {
+                const double h = v(1), s = v(2), vm = v(3);
+                QCOMPARE(vm, R(std::sqrt(h * h + s * s / 4), 2));
+                const double volume = s * s * h / 3;
+                QCOMPARE(volume > 1004, type == 101);
+                an1 = type == 101 ? volume / 1000 : volume;
+                an2 = s * s + 2 * s * vm;
+                unit1 = type == 101 ? "litres" : "cm";
+                fig = "Pyramid1", help = 31;
+                QCOMPARE(length[N], numbers::Str(s) + " cm");
+                break;
+            }
+            case 2: {
+                const double volume = v(1), base = v(2), vm = v(3);
+                QCOMPARE(volume, std::floor(volume));
+                const double side = R(std::sqrt(base), 1);  // the drawn side has one decimal
+                QCOMPARE(numbers::Str(side * side), m.captured(2));
+                an1 = R(volume * 3 / side / side, 2);
+                QCOMPARE(vm, R(std::sqrt(an1 * an1 + side * side / 4), 2));
+                an2 = side * side + 2 * side * vm;
+                fig = "Pyramid1", help = 31, pi = "2";
+                QCOMPARE(length[N], "Volume = " + m.captured(1) + " cm");
+                break;
+            }
+            case 3: {
+                const double faces = v(1), h = v(2), vm = v(3);
+                an1 = R(faces / 2 / vm, 2);
+                an2 = an1 * an1 * h / 3;
+                fig = "Pyramid1", help = 31;
+                break;
+            }
+            case 4: {
+                const double h = v(1), vm = v(2), vn = v(3), ab = v(4), bc = v(5);
+                QCOMPARE(vm, R(std::sqrt(h * h + bc * bc / 4), 2));
+                QCOMPARE(vn, R(std::sqrt(h * h + ab * ab / 4), 2));
+                an1 = ab * bc * h / 3;
+                an2 = ab * bc + ab * vm + bc * vn;
+                fig = "Pyramid2", help = 32;
+                break;
+            }
+            case 5: {
+                const double volume = v(1), ab = v(2), bc = v(3), vm = v(4), vn = v(5);
+                QCOMPARE(volume, std::floor(volume));
+                an1 = R(volume * 3 / ab / bc, 2);
+                QCOMPARE(vm, R(std::sqrt(an1 * an1 + bc * bc / 4), 2));
+                QCOMPARE(vn, R(std::sqrt(an1 * an1 + ab * ab / 4), 2));
+                an2 = ab * bc + ab * vm + bc * vn;
+                fig = "Pyramid2", help = 32;
+                break;
+            }
+            case 6: {
+                const double ab = v(1), bc = v(2), bd = v(3), cd = v(4), am = v(5);
+                QCOMPARE(cd, R(std::sqrt(bc * bc + bd * bd), 1));
+                QCOMPARE(am, heron(ab, bc, bd, cd));
+                an1 = bc * bd / 2 * ab / 3;
+                an2 = bc * bd / 2 + bc * ab / 2 + bd * ab / 2 + cd * am / 2;
+                fig = "Pyramid3", help = 33;
+                QCOMPARE(heigh[N], m.captured(1) + " cm");
+                QCOMPARE(length[N], m.captured(2) + " cm");
+                break;
+            }
+            case 7: {
+                const double volume = v(1), bc = v(2), bd = v(3), cd = v(4), am = v(5);
+                const double ab = R(volume * 6 / bc / bd, 2);
+                QCOMPARE(cd, R(std::sqrt(bc * bc + bd * bd), 1));
+                QCOMPARE(am, heron(ab, bc, bd, cd));
+                an1 = ab;
+                an2 = bc * bd / 2 + bc * ab / 2 + bd * ab / 2 + cd * am / 2;
+                fig = "Pyramid3", help = 33;
+                QCOMPARE(length[N], "Volume = " + m.captured(1) + " cm");
+                break;
+            }
+            case 8: {
+                const double r = v(1), h = v(2), l = v(3), p = v(4);
+                QCOMPARE(p, easy ? 3.14 : 3.142);
+                QCOMPARE(l, R(std::sqrt(r * r + h * h), 2));
+                an1 = p * r * r * h / 3;
+                an2 = p * r * r + p * r * l;
+                fig = "Cone1", help = 34, pi = "π";
+                QCOMPARE(heigh[N], m.captured(2));
+                QCOMPARE(breadth[N], m.captured(1));
+                QCOMPARE(length[N], m.captured(3) + " cm");
+                break;
+            }
+            case 9: {
+                const double volume = v(1), r = v(2), l = v(3), p = v(4);
+                QCOMPARE(p, 3.142);
+                an1 = volume * 3 / p / r / r;
+                QCOMPARE(l, R(std::sqrt(r * r + an1 * an1), 1));
+                an2 = p * r * l;
+                fig = "Cone1", help = 34, pi = "π";
+                QCOMPARE(length[N], "Volume = " + m.captured(1) + " cm");
+                QCOMPARE(heigh[N], m.captured(3) + " cm");
+                break;
+            }
+            case 10: {
+                const double volume = v(1), h = v(2), l = v(3), p = v(4);
+                QCOMPARE(p, 3.142);
+                an1 = R(std::sqrt(volume * 3 / h / p), 2);
+                QCOMPARE(l, R(std::sqrt(an1 * an1 + h * h), 2));
+                an2 = p * an1 * an1 + p * an1 * l;
+                fig = "Cone1", help = 34, pi = "π";
+                QCOMPARE(length[N], "Volume = " + m.captured(1) + " cm");
+                break;
+            }
+            }
+            found = type == 101 ? 1 : type;
+            QCOMPARE(Ans1[N], numbers::expectedAnswerText(an1, unit1));
+            QCOMPARE(Ans2[N], numbers::expectedAnswerText(an2, QStringLiteral("cm")));
+            QCOMPARE(Unit1[N], unit1);
+            QCOMPARE(Unit2[N], QStringLiteral("cm"));
+            QCOMPARE(pictureName(Fig[N]), fig);
+            QCOMPARE(w, help);
+            QCOMPARE(Pi[N], pi);
+            QCOMPARE(Flag, 0);
+        };
+        const TypeCounts counts = checkSeededPractices(
+            kTopic, easy, 1, 15, [easy](unsigned long long seed) { return seed * 7919 + (easy ? 1 : 0); }, 200,
+            questionCheck(recheck), areas);
+        if (QTest::currentTestFailed()) return;
         // Both levels offer exactly their own types.
         const std::vector<int> expected = easy ? std::vector<int>{1, 4, 6, 8}
                                                : std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         std::vector<int> got;
-        for (const auto& [t, count] : seen) got.push_back(t);
+        for (const auto& [t, count] : counts.types) got.push_back(t);
         QCOMPARE(got, expected);
-        QVERIFY(sums >= 3000);
+        QVERIFY(counts.sums >= 3000);
     }
 
     // A practice of 200 sums never repeats a question (letter case ignored), and is quick.
@@ -826,25 +786,13 @@ private slots:
 
     void selectorShares() {
         QFETCH(bool, easy);
-        std::map<int, int> byHelp;
-        int total = 0;
-        for (unsigned long long seed = 100; seed < 130; ++seed) {
-            seedDraws(seed);
-            Module1::moduleStart();
-            for (int i = 0; i < 200; ++i) {
-                session::makeSum({kTopic}, easy, areas.canvases);
-                ++byHelp[Module1::w];
-                ++total;
-            }
-        }
         // Help numbers group the types: 31 square (3 or 1 types), 32 rectangular, 33 triangular, 34 cone.
+        const TypeCounts byHelp = checkSeededPractices(
+            kTopic, easy, 100, 129, [](unsigned long long seed) { return seed; }, 200, [] { return Module1::w; }, areas);
+        if (QTest::currentTestFailed()) return;
         const std::map<int, double> share = easy ? std::map<int, double>{{31, .3}, {32, .3}, {33, .3}, {34, .1}}
                                                  : std::map<int, double>{{31, .3}, {32, .2}, {33, .2}, {34, .3}};
-        for (const auto& [help, p] : share) {
-            const double got = double(byHelp[help]) / total;
-            QVERIFY2(std::fabs(got - p) < 0.025,
-                     qPrintable(QString("help %1: share %2, expected %3").arg(help).arg(got).arg(p)));
-        }
+        checkShares(byHelp, share, 0.025, [](int help) { return QStringLiteral("help %1").arg(help); });
     }
 };
 

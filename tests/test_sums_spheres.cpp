@@ -286,43 +286,17 @@ private slots:
         QCOMPARE(drawsLeft(), std::size_t(0));
 
         const QString body = lines(r.body) + CR;
-        QCOMPARE(Q[N], body + r.take);
-        QCOMPARE(pictureName(Fig[N]), r.fig);
-        QCOMPARE(w, r.w);
-        QCOMPARE(Pi[N], QStringLiteral("π"));
-        QCOMPARE(Ans1s[N], r.ans1s);
-        QCOMPARE(Ans2s[N], r.ans2s);
-        QCOMPARE(Unit1[N], r.unit1);
-        QCOMPARE(Unit2[N], r.unit2);
-        QCOMPARE(Pow1[N], r.pow1);
-        QCOMPARE(Pow1a[N], r.pow1a);
-        QCOMPARE(Pow2a[N], r.pow2a);
-        QCOMPARE(Ans1[N], r.ans1);
-        QCOMPARE(Ans2[N], r.ans2);
-        QCOMPARE(ExtraStr[N], QString());
-
-        QCOMPARE(length[N], r.length.text);
-        QCOMPARE(breadth[N], r.breadth.text);
-        QCOMPARE(heigh[N], r.heigh.text);
-        QCOMPARE(xldisplay[N], r.length.x);
-        QCOMPARE(yldisplay[N], r.length.y);
-        if (r.breadth.y != 0) {  // also where a wording leaves the label empty, its place is written
-            QCOMPARE(xbdisplay[N], r.breadth.x);
-            QCOMPARE(ybdisplay[N], r.breadth.y);
-        }
-        if (!r.heigh.text.isEmpty()) {
-            QCOMPARE(xhDisplay[N], r.heigh.x);
-            QCOMPARE(yhDisplay[N], r.heigh.y);
-        }
-
-        QCOMPARE(PowXstr[N], r.powXstr);
-        QCOMPARE(PowYstr[N], r.powYstr);
-        QCOMPARE(PiXstr[N], QStringLiteral("(Take "));
-        QCOMPARE(PiYstr[N], body + "(Take ");
-        QCOMPARE(PowX[N], anchorX(r.powXstr));
-        QCOMPARE(PowY[N], anchorY(r.powYstr));
-        QCOMPARE(PiX[N], anchorX("(Take "));
-        QCOMPARE(PiY[N], anchorY(body + "(Take "));
+        // The length label's place is always written; the breadth label's also where a wording
+        // leaves it empty (where the row gives a place).
+        checkSumRow({.question = body + r.take, .figure = r.fig, .help = r.w, .caption1 = r.ans1s,
+                     .pow1a = r.pow1a, .caption2 = r.ans2s, .pow2a = r.pow2a, .pow1 = r.pow1,
+                     .length = {r.length.text, r.length.x, r.length.y, 0, LabelAt::Always},
+                     .breadth = {r.breadth.text, r.breadth.x, r.breadth.y, 0,
+                                 r.breadth.y != 0 ? LabelAt::Always : LabelAt::Unchecked},
+                     .heigh = {r.heigh.text, r.heigh.x, r.heigh.y}, .powXstr = r.powXstr, .powYstr = r.powYstr,
+                     .extra = QString(), .answer1 = r.ans1, .answer2 = r.ans2, .unit1 = r.unit1, .unit2 = r.unit2,
+                     .pi = QStringLiteral("π"), .piXstr = QStringLiteral("(Take "), .piYstr = body + "(Take "});
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(areas.canvas2.ink(), expectedInk(QStringLiteral("π"), PiX[N], PiY[N] + 3, 12));
         QCOMPARE(areas.canvas2.TextSize, 12.0);
     }
@@ -492,141 +466,138 @@ private slots:
         auto R = [](double x, int places) { return numbers::RoundTo(x, places); };
         auto cubeRoot = [&](double x) { return R(std::exp(std::log(x) / 3), 2); };
 
-        std::map<int, int> seen;
-        int sums = 0;
-        for (unsigned long long seed = 1; seed <= 15; ++seed) {
-            seedDraws(seed * 104729 + (easy ? 7 : 0));
-            Module1::moduleStart();
-            for (int i = 0; i < 200; ++i) {
-                makeSum(easy);
-                ++sums;
-                const QString q = Q[N];
-                int kind = 0;
-                QRegularExpressionMatch m;
-                for (const auto& [k, re] : kinds) {
-                    m = re.match(q);
-                    if (m.hasMatch()) {
-                        kind = k;
-                        break;
-                    }
-                }
-                QVERIFY2(kind != 0, qPrintable("no question type reads " + q));
-                const int type = kind / 10;
-                const bool litres = kind % 10 == 1;
-                auto v = [&](int i) { return m.captured(i).toDouble(); };
-                const double p = m.captured(m.lastCapturedIndex()).toDouble();  // π as the question states it
-                QCOMPARE(p, easy || type == 7 || type == 8 ? 3.14 : 3.142);
-                // Factors as the program stores them for its π.
-                const double sphereVol = easy ? 4.1866666666666665 : 4.189333333333333;
-                const double sphereArea = easy ? 12.56 : 12.568;
-                const double hemiVol = easy ? 2.0933333333333333 : 2.0946666666666665;
-                const double hemiArea = easy ? 9.42 : 9.426;
-                double an1 = 0, an2 = 0;
-                QString unit1 = "cm", unit2 = "cm", fig;
-                int help = 0;
-                switch (type) {
-                case 1:
-                case 2: {
-                    const double r = type == 1 ? v(1) / 2 : v(1);
-                    const double volume = sphereVol * r * r * r;
-                    QCOMPARE(volume > 1004, litres);
-                    an1 = litres ? volume / 1000 : volume;
-                    an2 = sphereArea * r * r;
-                    unit1 = litres ? "litres" : "cm";
-                    fig = "Sphere1", help = 35;
-                    QCOMPARE(length[N], (type == 1 ? "Diameter = " : "Radius = ") + m.captured(1) + " cm");
+        // Every check of the sum just made; `found` is its type once told.
+        auto recheck = [&](int& found) {
+            const QString q = Q[N];
+            int kind = 0;
+            QRegularExpressionMatch m;
+            for (const auto& [k, re] : kinds) {
+                m = re.match(q);
+                if (m.hasMatch()) {
+                    kind = k;
                     break;
                 }
-                case 3: {
-                    const double volume = v(1);
-                    QCOMPARE(volume, std::floor(volume));
-                    an1 = cubeRoot(volume * 3 / 4 / 3.142);
-                    an2 = 12.568 * an1 * an1;
-                    fig = "Sphere1", help = 35;
-                    QCOMPARE(length[N], "Volume = " + m.captured(1) + " cm");
-                    break;
-                }
-                case 4: {
-                    const double area = v(1);
-                    QCOMPARE(area, std::floor(area));
-                    an1 = R(std::sqrt(area / 4 / 3.142), 2);
-                    const double volume = 4.189333333333333 * an1 * an1 * an1;
-                    QCOMPARE(volume > 1004, litres);
-                    an2 = litres ? volume / 1000 : volume;
-                    unit2 = litres ? "litres" : "cm";
-                    fig = "Sphere1", help = 35;
-                    QCOMPARE(length[N], "Area = " + m.captured(1) + " cm");
-                    break;
-                }
-                case 5: {
-                    const double r = v(1);
-                    const double volume = hemiVol * r * r * r;
-                    QCOMPARE(volume > 1004, litres);
-                    an1 = litres ? volume / 1000 : volume;
-                    an2 = hemiArea * r * r;
-                    unit1 = litres ? "litres" : "cm";
-                    fig = "Sphere2", help = 36;
-                    QCOMPARE(length[N], "Radius = " + m.captured(1) + " cm");
-                    break;
-                }
-                case 6: {
-                    const double stated = v(1);
-                    QVERIFY(litres ? stated >= 1 : stated <= 1004 && stated == std::floor(stated));
-                    an1 = cubeRoot((litres ? stated * 3000 : stated * 3) / 2 / 3.142);
-                    an2 = 9.426 * an1 * an1;
-                    fig = "Sphere2", help = 36;
-                    QCOMPARE(length[N], "Volume = " + m.captured(1) + (litres ? " litres" : " cm"));
-                    break;
-                }
-                case 7:
-                case 8: {
-                    const double area = v(1);
-                    an1 = R(std::sqrt(area / (type == 7 ? 3 : 2) / 3.14), 2);
-                    an2 = 2.0933333333333333 * an1 * an1 * an1;
-                    fig = "Sphere2", help = 37;
-                    break;
-                }
-                case 9: {
-                    const double capacity = litres ? v(2) : v(1), mm = litres ? v(1) : v(2);
-                    QVERIFY(mm >= 1 && mm <= 4);
-                    an1 = cubeRoot((litres ? capacity * 3000 : capacity * 3) / 2 / 3.142);
-                    const double outer = an1 + mm / 10;
-                    an2 = 2.0946666666666665 * outer * outer * outer - (litres ? capacity * 1000 : capacity);
-                    fig = "Sphere3", help = 38;
-                    QCOMPARE(heigh[N], "Thickness: " + m.captured(litres ? 1 : 2) + " mm");
-                    break;
-                }
-                case 10: {
-                    const double diameter = litres ? v(1) : v(2), mm = litres ? v(2) : v(1);
-                    const double outer = diameter / 2, inner = outer - mm / 10;
-                    QVERIFY(outer >= 2);
-                    const double capacity = 2.0946666666666665 * inner * inner * inner;
-                    QCOMPARE(capacity > 1004, litres);
-                    an1 = litres ? R(capacity / 10, 0) / 100 : capacity;
-                    an2 = 9.426 * outer * outer + 3.142 * inner * inner;
-                    unit1 = litres ? "litres" : "cm";
-                    fig = "Sphere3", help = 38;
-                    QCOMPARE(breadth[N], "External diameter: " + m.captured(litres ? 1 : 2) + " cm");
-                    break;
-                }
-                }
-                ++seen[type];
-                QCOMPARE(Ans1[N], numbers::expectedAnswerText(an1, unit1));
-                QCOMPARE(Ans2[N], numbers::expectedAnswerText(an2, unit2));
-                QCOMPARE(Unit1[N], unit1);
-                QCOMPARE(Unit2[N], unit2);
-                QCOMPARE(pictureName(Fig[N]), fig);
-                QCOMPARE(w, help);
-                QCOMPARE(Pi[N], QStringLiteral("π"));
-                QCOMPARE(Flag, 0);
             }
-        }
+            QVERIFY2(kind != 0, qPrintable("no question type reads " + q));
+            const int type = kind / 10;
+            const bool litres = kind % 10 == 1;
+            auto v = [&](int i) { return m.captured(i).toDouble(); };
+            const double p = m.captured(m.lastCapturedIndex()).toDouble();  // π as the question states it
+            QCOMPARE(p, easy || type == 7 || type == 8 ? 3.14 : 3.142);
+            // Factors as the program stores them for its π.
+            const double sphereVol = easy ? 4.1866666666666665 : 4.189333333333333;
+            const double sphereArea = easy ? 12.56 : 12.568;
+            const double hemiVol = easy ? 2.0933333333333333 : 2.0946666666666665;
+            const double hemiArea = easy ? 9.42 : 9.426;
+            double an1 = 0, an2 = 0;
+            QString unit1 = "cm", unit2 = "cm", fig;
+            int help = 0;
+            switch (type) {
+            case 1:
+            case 2: {
+                const double r = type == 1 ? v(1) / 2 : v(1);
+                const double volume = sphereVol * r * r * r;
+                QCOMPARE(volume > 1004, litres);
+                an1 = litres ? volume / 1000 : volume;
+                an2 = sphereArea * r * r;
+                unit1 = litres ? "litres" : "cm";
+                fig = "Sphere1", help = 35;
+                QCOMPARE(length[N], (type == 1 ? "Diameter = " : "Radius = ") + m.captured(1) + " cm");
+                break;
+            }
+            case 3: {
+                const double volume = v(1);
+                QCOMPARE(volume, std::floor(volume));
+                an1 = cubeRoot(volume * 3 / 4 / 3.142);
+                an2 = 12.568 * an1 * an1;
+                fig = "Sphere1", help = 35;
+                QCOMPARE(length[N], "Volume = " + m.captured(1) + " cm");
+                break;
+            }
+            case 4: {
+                const double area = v(1);
+                QCOMPARE(area, std::floor(area));
+                an1 = R(std::sqrt(area / 4 / 3.142), 2);
+                const double volume = 4.189333333333333 * an1 * an1 * an1;
+                QCOMPARE(volume > 1004, litres);
+                an2 = litres ? volume / 1000 : volume;
+                unit2 = litres ? "litres" : "cm";
+                fig = "Sphere1", help = 35;
+                QCOMPARE(length[N], "Area = " + m.captured(1) + " cm");
+                break;
+            }
+            case 5: {
+                const double r = v(1);
+                const double volume = hemiVol * r * r * r;
+                QCOMPARE(volume > 1004, litres);
+                an1 = litres ? volume / 1000 : volume;
+                an2 = hemiArea * r * r;
+                unit1 = litres ? "litres" : "cm";
+                fig = "Sphere2", help = 36;
+                QCOMPARE(length[N], "Radius = " + m.captured(1) + " cm");
+                break;
+            }
+            case 6: {
+                const double stated = v(1);
+                QVERIFY(litres ? stated >= 1 : stated <= 1004 && stated == std::floor(stated));
+                an1 = cubeRoot((litres ? stated * 3000 : stated * 3) / 2 / 3.142);
+                an2 = 9.426 * an1 * an1;
+                fig = "Sphere2", help = 36;
+                QCOMPARE(length[N], "Volume = " + m.captured(1) + (litres ? " litres" : " cm"));
+                break;
+            }
+            case 7:
+            case 8: {
+                const double area = v(1);
+                an1 = R(std::sqrt(area / (type == 7 ? 3 : 2) / 3.14), 2);
+                an2 = 2.0933333333333333 * an1 * an1 * an1;
+                fig = "Sphere2", help = 37;
+                break;
+            }
+            case 9: {
+                const double capacity = litres ? v(2) : v(1), mm = litres ? v(1) : v(2);
+                QVERIFY(mm >= 1 && mm <= 4);
+                an1 = cubeRoot((litres ? capacity * 3000 : capacity * 3) / 2 / 3.142);
+                const double outer = an1 + mm / 10;
+                an2 = 2.0946666666666665 * outer * outer * outer - (litres ? capacity * 1000 : capacity);
+                fig = "Sphere3", help = 38;
+                QCOMPARE(heigh[N], "Thickness: " + m.captured(litres ? 1 : 2) + " mm");
+                break;
+            }
+            case 10: {
+                const double diameter = litres ? v(1) : v(2), mm = litres ? v(2) : v(1);
+                const double outer = diameter / 2, inner = outer - mm / 10;
+                QVERIFY(outer >= 2);
+                const double capacity = 2.0946666666666665 * inner * inner * inner;
+                QCOMPARE(capacity > 1004, litres);
+                an1 = litres ? R(capacity / 10, 0) / 100 : capacity;
+                an2 = 9.426 * outer * outer + 3.142 * inner * inner;
+                unit1 = litres ? "litres" : "cm";
+                fig = "Sphere3", help = 38;
+                QCOMPARE(breadth[N], "External diameter: " + m.captured(litres ? 1 : 2) + " cm");
+                break;
+            }
+            }
+            found = type;
+            QCOMPARE(Ans1[N], numbers::expectedAnswerText(an1, unit1));
+            QCOMPARE(Ans2[N], numbers::expectedAnswerText(an2, unit2));
+            QCOMPARE(Unit1[N], unit1);
+            QCOMPARE(Unit2[N], unit2);
+            QCOMPARE(pictureName(Fig[N]), fig);
+            QCOMPARE(w, help);
+            QCOMPARE(Pi[N], QStringLiteral("π"));
+            QCOMPARE(Flag, 0);
+        };
+        const TypeCounts counts = checkSeededPractices(
+            kTopic, easy, 1, 15, [easy](unsigned long long seed) { return seed * 104729 + (easy ? 7 : 0); }, 200,
+            questionCheck(recheck), areas);
+        if (QTest::currentTestFailed()) return;
         const std::vector<int> expected = easy ? std::vector<int>{1, 2, 5}
                                                : std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         std::vector<int> got;
-        for (const auto& [t, count] : seen) got.push_back(t);
+        for (const auto& [t, count] : counts.types) got.push_back(t);
         QCOMPARE(got, expected);
-        QVERIFY(sums >= 3000);
+        QVERIFY(counts.sums >= 3000);
     }
 
     void twoHundredSumsWithoutRepeats_data() {
@@ -651,28 +622,19 @@ private slots:
 
     void selectorShares() {
         QFETCH(bool, easy);
-        std::map<int, int> byKind;
-        int total = 0;
-        for (unsigned long long seed = 100; seed < 500; ++seed) {
-            seedDraws(seed);
-            Module1::moduleStart();
-            for (int i = 0; i < 10; ++i) {
-                session::makeSum({kTopic}, easy, areas.canvases);
-                const QString q = Module1::Q[Module1::N];
+        const TypeCounts byKind = checkSeededPractices(
+            kTopic, easy, 100, 499, [](unsigned long long seed) { return seed; }, 10,
+            [] {
                 // Types 1 and 2 share help 35 and figure; the first line tells them apart.
-                const int kind = Module1::w == 35 && q.contains("diameter") ? 351 : Module1::w;
-                ++byKind[kind];
-                ++total;
-            }
-        }
+                const QString& q = Module1::Q[Module1::N];
+                return Module1::w == 35 && q.contains("diameter") ? 351 : Module1::w;
+            },
+            areas);
+        if (QTest::currentTestFailed()) return;
         const std::map<int, double> share =
             easy ? std::map<int, double>{{351, .5}, {35, .4}, {36, .1}}
                  : std::map<int, double>{{351, .1}, {35, .3}, {36, .2}, {37, .2}, {38, .2}};
-        for (const auto& [kind, p] : share) {
-            const double got = double(byKind[kind]) / total;
-            QVERIFY2(std::fabs(got - p) < 0.025,
-                     qPrintable(QString("kind %1: share %2, expected %3").arg(kind).arg(got).arg(p)));
-        }
+        checkShares(byKind, share, 0.025, [](int kind) { return QStringLiteral("kind %1").arg(kind); });
     }
 };
 

@@ -255,43 +255,26 @@ std::vector<std::pair<const char*, Case>> scriptedCases() {
 
 // ---- Reading a sum back ----
 
-// Compares the figure label `slot` with its expected text and place; a place that the type
-// does not write must hold `fallback` (what a rejected attempt left, or 0).
-void checkLabel(const char* slot, const QString& text, int x, int y, const Label& want, const Label& fallback) {
-    QVERIFY2(text == want.text, qPrintable(QString("%1: '%2' instead of '%3'").arg(slot, text, want.text)));
+// The figure label as the sum must hold it: its text, and its place where the type writes
+// one; a place that the type does not write must hold `fallback`'s (what a rejected attempt
+// left, or 0).
+LabelAt placed(const Label& want, const Label& fallback) {
     const bool written = want.x != 0 || want.y != 0 || want.right != 0;
     const Label& place = written ? want : fallback;
-    const int wantX = place.right ? rightAlignedAt(place.text, place.right) : place.x;
-    QVERIFY2(x == wantX && y == place.y,
-             qPrintable(QString("%1 at (%2, %3) instead of (%4, %5)").arg(slot).arg(x).arg(y).arg(wantX).arg(place.y)));
+    const int x = place.right ? rightAlignedAt(place.text, place.right) : place.x;
+    return {want.text, x, place.y, 0, LabelAt::Always};
 }
 
-void checkRecord(int n, const Expect& e, const Expect& fallback = {}) {
-    using namespace Module1;
-    QCOMPARE(Q[n], e.q);
-    QCOMPARE(pictureName(Fig[n]), e.fig);
-    QCOMPARE(w, e.w);
-    checkLabel("length", length[n], xldisplay[n], yldisplay[n], e.length, fallback.length);
-    checkLabel("breadth", breadth[n], xbdisplay[n], ybdisplay[n], e.breadth, fallback.breadth);
-    checkLabel("heigh", heigh[n], xhDisplay[n], yhDisplay[n], e.heigh, fallback.heigh);
-    QCOMPARE(Ans1s[n], e.ans1s);
-    QCOMPARE(Ans2s[n], e.ans2s);
-    QCOMPARE(Unit1[n], QStringLiteral("cm"));
-    QCOMPARE(Unit2[n], QStringLiteral("cm"));
-    QCOMPARE(Pow1a[n], e.pow1a);
-    QCOMPARE(Pow2a[n], QString());
-    QCOMPARE(Pow1[n], e.pow1);
-    // Anchors are written only with a superscript; without one they keep what they held.
-    const QString powXstr = e.pow1.isEmpty() ? fallback.powXstr : e.powXstr;
-    const QString powYstr = e.pow1.isEmpty() ? fallback.powYstr : e.powYstr;
-    QCOMPARE(PowXstr[n], powXstr);
-    QCOMPARE(PowYstr[n], powYstr);
-    QCOMPARE(PowX[n], anchorX(powXstr));
-    QCOMPARE(PowY[n], anchorY(powYstr));
-    QCOMPARE(Ans1[n], e.ans1);
-    QCOMPARE(Ans2[n], e.ans2);
-    QCOMPARE(Pi[n], QString());
-    QCOMPARE(ExtraStr[n], QString());
+// The row of sum N against the expectation; the anchors are written only with a superscript,
+// and without one they keep what they held.
+void checkRecord(const Expect& e, const Expect& fallback = {}) {
+    const bool raised = !e.pow1.isEmpty();
+    checkSumRow({.question = e.q, .figure = e.fig, .help = e.w, .caption1 = e.ans1s, .pow1a = e.pow1a,
+                 .caption2 = e.ans2s, .pow2a = QString(), .pow1 = e.pow1,
+                 .length = placed(e.length, fallback.length), .breadth = placed(e.breadth, fallback.breadth),
+                 .heigh = placed(e.heigh, fallback.heigh), .powXstr = raised ? e.powXstr : fallback.powXstr,
+                 .powYstr = raised ? e.powYstr : fallback.powYstr, .extra = QString(), .answer1 = e.ans1,
+                 .answer2 = e.ans2});
 }
 
 std::vector<double> sumDraws(const Case& c) {
@@ -443,7 +426,7 @@ private slots:
         QCOMPARE(drawsLeft(), std::size_t(0));  // every scripted draw taken, in order, and no more
         QCOMPARE(Module1::N, 1);
         QCOMPARE(Module1::Flag, 0);
-        checkRecord(1, sum.e);
+        checkRecord(sum.e);
     }
 
     // The two-decimal areas of types 5 and 6 and the worked-out BC of type 12 meet values that
@@ -500,7 +483,7 @@ private slots:
         QCOMPARE(drawsLeft(), std::size_t(0));
         QCOMPARE(Module1::N, 2);
         QCOMPARE(Module1::Flag, 0);
-        checkRecord(2, final.e, rejected.e);
+        checkRecord(final.e, rejected.e);
     }
 
     // Over many seeded practices at each level, every expected answer text is worked out again
@@ -513,45 +496,36 @@ private slots:
     void recomputedFromQuestionTexts() {
         QFETCH(bool, easy);
         using namespace Module1;
-        std::map<int, int> typeCount;
-        int sums = 0;
-        for (unsigned long long seed = 1; seed <= 25; ++seed) {
-            Module1::moduleStart();
-            seedDraws(seed * 7919);
-            std::set<QString> asked;
-            for (int i = 0; i < 200; ++i) {
-                makeSum(easy);
-                ++sums;
-                const int n = N;
-                const Recomputed r = recompute(Q[n]);
-                QVERIFY2(r.type != 0, qPrintable("unknown question: " + Q[n]));
-                ++typeCount[r.type];
-                const QString where = QString("seed %1 sum %2: ").arg(seed).arg(n) + Q[n];
-                QVERIFY2(sameAnswer(Ans1[n], numbers::expectedAnswerText(r.an1, "cm")),
-                         qPrintable(where + " | Ans1 " + Ans1[n] + " vs " + numbers::expectedAnswerText(r.an1, "cm")));
-                QVERIFY2(sameAnswer(Ans2[n], numbers::expectedAnswerText(r.an2, "cm")),
-                         qPrintable(where + " | Ans2 " + Ans2[n] + " vs " + numbers::expectedAnswerText(r.an2, "cm")));
-                QVERIFY2(pictureName(Fig[n]) == r.fig, qPrintable(where));
-                QVERIFY2(w == r.w, qPrintable(where));
-                QVERIFY2(Ans1s[n] == r.caption1 && Ans2s[n] == r.caption2, qPrintable(where));
-                QVERIFY2(Pow1a[n] == r.power1 && Pow2a[n].isEmpty() && Pow1[n] == r.raised, qPrintable(where));
-                QVERIFY2(length[n] == r.length && breadth[n] == r.breadth && heigh[n] == r.heigh,
-                         qPrintable(where + " | labels " + length[n] + " " + breadth[n] + " " + heigh[n]));
-                QVERIFY2(asked.insert(Q[n].toLower()).second, qPrintable("repeated: " + where));
-            }
-        }
+        std::set<QString> asked;  // the questions of the practice so far
+        auto recheck = [&](int& type) {
+            const int n = N;
+            if (n == 1) asked.clear();
+            const Recomputed r = recompute(Q[n]);
+            QVERIFY2(r.type != 0, qPrintable("unknown question: " + Q[n]));
+            type = r.type;
+            const QString& q = Q[n];
+            QVERIFY2(sameAnswer(Ans1[n], numbers::expectedAnswerText(r.an1, "cm")),
+                     qPrintable(q + " | Ans1 " + Ans1[n] + " vs " + numbers::expectedAnswerText(r.an1, "cm")));
+            QVERIFY2(sameAnswer(Ans2[n], numbers::expectedAnswerText(r.an2, "cm")),
+                     qPrintable(q + " | Ans2 " + Ans2[n] + " vs " + numbers::expectedAnswerText(r.an2, "cm")));
+            QVERIFY2(pictureName(Fig[n]) == r.fig, qPrintable(q));
+            QVERIFY2(w == r.w, qPrintable(q));
+            QVERIFY2(Ans1s[n] == r.caption1 && Ans2s[n] == r.caption2, qPrintable(q));
+            QVERIFY2(Pow1a[n] == r.power1 && Pow2a[n].isEmpty() && Pow1[n] == r.raised, qPrintable(q));
+            QVERIFY2(length[n] == r.length && breadth[n] == r.breadth && heigh[n] == r.heigh,
+                     qPrintable(q + " | labels " + length[n] + " " + breadth[n] + " " + heigh[n]));
+            QVERIFY2(asked.insert(Q[n].toLower()).second, qPrintable("repeated: " + q));
+        };
+        const TypeCounts typeCount = checkSeededPractices(
+            3, easy, 1, 25, [](unsigned long long seed) { return seed * 7919; }, 200, questionCheck(recheck), areas);
+        if (QTest::currentTestFailed()) return;
         // The type selector's shares: twelve equal ones, or 5, 4 and 3 twelfths at the Easy level.
         const std::map<int, double> share =
             easy ? std::map<int, double>{{1, 5 / 12.0}, {4, 4 / 12.0}, {7, 3 / 12.0}}
                  : std::map<int, double>{{1, 1 / 12.0}, {2, 1 / 12.0}, {3, 1 / 12.0}, {4, 1 / 12.0},
                                          {5, 1 / 12.0}, {6, 1 / 12.0}, {7, 1 / 12.0}, {8, 1 / 12.0},
                                          {9, 1 / 12.0}, {10, 1 / 12.0}, {11, 1 / 12.0}, {12, 1 / 12.0}};
-        for (const auto& [type, count] : typeCount) QVERIFY2(share.count(type), qPrintable(QString::number(type)));
-        for (const auto& [type, expected] : share) {
-            const double got = double(typeCount[type]) / sums;
-            QVERIFY2(std::fabs(got - expected) < 0.025,
-                     qPrintable(QString("type %1: share %2, expected %3").arg(type).arg(got).arg(expected)));
-        }
+        checkShares(typeCount, share, 0.025);
     }
 };
 

@@ -143,6 +143,14 @@ void checkSumRow(const SumRow& want) {
     QCOMPARE(Flag, 0);
 }
 
+QuestionCheck questionCheck(std::function<void(int& type)> check) {
+    return [check = std::move(check)] {
+        int type = 0;
+        check(type);
+        return type;
+    };
+}
+
 namespace {
 
 // Makes the next sum and puts it to `check`; false (the test failed, naming `where` and the

@@ -92,6 +92,10 @@ void checkSumRow(const SumRow& want);
 // (0 when it could not tell the type).
 using QuestionCheck = std::function<int()>;
 
+// A QuestionCheck from a check written with QCOMPARE and QVERIFY (which return nothing): the
+// check sets `type` once it has told the question's type.
+QuestionCheck questionCheck(std::function<void(int& type)> check);
+
 struct TypeCounts {
     std::map<int, int> types;  // sums of each question type
     int sums = 0;              // all sums checked

@@ -1,0 +1,91 @@
+// How long a report of a whole practice (200 sums of every topic, marked) takes to print to a
+// PDF file: the first printing of the run (fonts and pictures read for the first time) and
+// the later ones.
+#include "graphics/drawing_context.h"
+#include "graphics/fonts.h"
+#include "session/module1.h"
+#include "session/report.h"
+#include "session/seams.h"
+#include "sums/frame.h"
+#include "sums/sum_start.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// A practice of 200 sums drawn from every topic at the Average level, each first answer right
+// and each second one wrong, as the marking leaves them.
+void practise() {
+    using namespace Module1;
+    moduleStart();
+    seams::setRandomSource(seams::makeSeededSource(33));
+    std::vector<int> topics;
+    for (int topic = 1; topic <= 10; ++topic)
+        if (sums::topicAvailable(topic)) topics.push_back(topic);
+    InkCanvas canvas1(120, 98), canvas2(193, 98);
+    sums::SumCanvases canvases{canvas1, canvas2};
+    MaxNo = kUpperBound;
+    Fon = QStringLiteral("Geneva");
+    Tik = QStringLiteral("√");
+    Cros = QStringLiteral("X");
+    for (int i = 0; i < kUpperBound; ++i) {
+        session::makeSum(topics, false, canvases);
+        Y1[N] = Ans1[N];
+        RorW1[N] = Tik;
+        Y2[N] = QStringLiteral("1");
+        RorW2[N] = Cros;
+        Score += 1;
+    }
+    TotalSec = 200 * 41.5;
+}
+
+const report::PupilDetails kPupil{QStringLiteral("Ada Lovelace"), QStringLiteral("7B"), QStringLiteral("13/12/2026")};
+
+bool printOnce(const QString& file) {
+    const QPageLayout setup(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
+                            QPageLayout::Point);
+    const QString totalTime = report::beginPrinting();
+    QPdfWriter writer(file);
+    writer.setPageLayout(setup);
+    return report::printReport(writer, report::pageOf(setup), kPupil, totalTime);
+}
+
+void printReport(benchmark::State& state, const QString& file) {
+    for (auto _ : state)
+        if (!printOnce(file)) state.SkipWithError("the report could not be printed");
+    state.SetItemsProcessed(state.iterations() * Module1::N);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    fonts::registerMapping();
+    practise();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+
+    QElapsedTimer t;
+    t.start();
+    if (!printOnce(file)) {
+        std::fprintf(stderr, "bench_report: the report could not be printed\n");
+        return 1;
+    }
+    std::printf("first printing of %d sums %7.2f ms\n", Module1::N, static_cast<double>(t.nsecsElapsed()) / 1e6);
+
+    benchmark::RegisterBenchmark("PrintReport200/PDF", [file](benchmark::State& s) { printReport(s, file); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
