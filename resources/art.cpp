@@ -804,10 +804,14 @@ void cone(Art& a, QPointF apex, QPointF centre, double rx, double ry) {
     a.arc(centre.x(), centre.y(), rx, ry, 0, 180, hiddenPen());
 }
 
+// The sums write the slant height left of the upper slant, the height right of the height
+// line and the radius above the radius, and some a label under the base: the slant leans out
+// enough to pass left of the radius yet keeps right of the slant height's label, the base is a
+// flat ellipse between the radius label and the label under it.
 QImage Cone1() {
     Art a(120, 98);
-    const QPointF V(54, 14), O(54, 76);
-    const double rx = 27, ry = 7;
+    const QPointF V(53, 29), O(53, 78);
+    const double rx = 35, ry = 5;
     cone(a, V, O, rx, ry);
     a.line(V.x(), V.y(), O.x(), O.y(), helperPen());
     a.line(O.x(), O.y(), O.x() - rx, O.y(), helperPen());

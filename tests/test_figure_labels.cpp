@@ -5,8 +5,12 @@
 // letters) and of the sum's other labels. A label may lie on a light fill; it may not touch or
 // nearly touch a line, a letter or another label.
 //
-// Run alone (`test_figure_labels -v1` or with QV_LABEL_REPORT set) it prints, figure by
-// figure, how many labels it saw and how many came within one and within two pixels.
+// Every run prints, figure by figure, how many labels it saw and how many came within one and
+// within two pixels. To look closer: QV_LABEL_REPORT=<figure> lists that figure's labels by
+// question type with where their ink lies, names each label within two pixels with the
+// nearest ink of something else, and writes the first few such sums, four times enlarged, to
+// the temporary folder as <figure>-<n>.png; QV_LABEL_OVERLAY=<folder> writes every figure with
+// the ink of all its labels over it.
 #include "graphics/fonts.h"
 #include "graphics/pictures.h"
 #include "session/module1.h"
@@ -30,15 +34,22 @@ constexpr int kInkGray = 190;
 constexpr int kSumsEach = 200;  // sums of each topic at each level
 constexpr double kCloseShare = 0.02;  // labels within two pixels, at most
 
-// Touches that no drawing of the figure can avoid: the figure, which label (breadth, height,
-// length), the nearest distance allowed and why.
+// Touches that no drawing of the figure can avoid: the figure, the question type (its first
+// answer's caption), which label (breadth, height, length), the nearest distance allowed and why.
 struct Allowance {
     const char* figure;
+    const char* kind;
     const char* label;
     int nearest;
     const char* reason;
 };
 const std::vector<Allowance> kAllowances = {
+    {"Cone1", "Volume, cone", "height", 0,
+     "this sum writes the slant height ending at x 39 on rows 36-42, so the left slant may be at "
+     "most 11 px from the axis down to row 44, and the height from x 56 (3 px right of the axis) "
+     "on rows 45-51, where the right slant would have to be 17 px (23 for a height of two "
+     "digits) from the axis: no upright cone is both, so the right slant crosses the end of the "
+     "height; the slant height and the radius stay clear"},
 };
 
 // Figures whose pictures are still being redrawn: their touches are expected failures, and a
@@ -46,7 +57,6 @@ const std::vector<Allowance> kAllowances = {
 const QStringList kBeingRedrawn = {
     QStringLiteral("Arc1"),     // the length of the arc against the letter and the circle
     QStringLiteral("Circle3"),  // the answer labels across the semicircle's outline
-    QStringLiteral("Cone1"),    // the height and radius crossed by the slant and the base
 };
 
 struct Ink {
@@ -168,7 +178,8 @@ std::vector<Finding> measureSumOnScreen(Window1& w) {
 
 const Allowance* allowanceFor(const Finding& f) {
     for (const Allowance& a : kAllowances)
-        if (f.figure == QLatin1String(a.figure) && QLatin1String(kRoles[f.role]) == QLatin1String(a.label))
+        if (f.figure == QLatin1String(a.figure) && f.kind == QLatin1String(a.kind) &&
+            QLatin1String(kRoles[f.role]) == QLatin1String(a.label))
             return &a;
     return nullptr;
 }
@@ -292,7 +303,7 @@ private slots:
                 QImage on(f.shown.size(), QImage::Format_RGB32);
                 on.fill(Qt::white);
                 QPainter(&on).drawImage(0, 0, f.shown);
-                on.scaled(on.size() * 4).save(QStringLiteral("/tmp/%1-%2.png").arg(listed).arg(saved++));
+                on.scaled(on.size() * 4).save(QDir::temp().filePath(QStringLiteral("%1-%2.png").arg(listed).arg(saved++)));
             }
         for (const Finding& f : findings_)
             if (f.figure == listed && f.distance <= 2)
@@ -336,6 +347,16 @@ private slots:
         if (kBeingRedrawn.contains(figure))
             QEXPECT_FAIL("", "the picture is being redrawn so that its labels read clear", Continue);
         QVERIFY2(touching.isEmpty(), qPrintable(figure + QStringLiteral(": ") + touching.join(QStringLiteral("; "))));
+    }
+
+    // Every allowance still excuses a touch: one that excuses nothing goes.
+    void everyAllowanceIsNeeded() {
+        for (const Allowance& a : kAllowances) {
+            bool used = false;
+            for (const Finding& f : findings_)
+                used = used || (f.distance <= 1 && allowanceFor(f) == &a);
+            QVERIFY2(used, a.figure);
+        }
     }
 
     // Few labels come within two pixels of a line, a letter or another label.

@@ -8,9 +8,7 @@
 #include "sums/sum_start.h"
 #include "support/test_support.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 #include <cmath>
 #include <map>
@@ -81,46 +79,26 @@ bool inkNear(const testing_support::SumAreas& areas, int x, int y) {
 }
 
 void compareRecord(const testing_support::SumAreas& areas, const Expected& e) {
-    using namespace Module1;
-    QCOMPARE(Q[N], e.q);
-    QCOMPARE(testing_support::pictureName(Fig[N]), e.fig);
-    QCOMPARE(length[N], e.length.text);
-    if (!e.length.text.isEmpty()) {
-        QCOMPARE(xldisplay[N], e.length.x);
-        QCOMPARE(yldisplay[N], e.length.y);
-    }
-    QCOMPARE(breadth[N], e.breadth.text);
-    QCOMPARE(xbdisplay[N], e.breadth.x);
-    QCOMPARE(ybdisplay[N], e.breadth.y);
-    QCOMPARE(heigh[N], e.heigh.text);
-    QCOMPARE(xhDisplay[N], e.heigh.x);
-    QCOMPARE(yhDisplay[N], e.heigh.y);
-    QCOMPARE(Ans1s[N], e.ans1s);
-    QCOMPARE(Ans2s[N], e.ans2s);
-    QCOMPARE(Unit1[N], e.unit1);
-    QCOMPARE(Unit2[N], QStringLiteral("cm"));
-    QCOMPARE(Pow1a[N], e.pow1a);
-    QCOMPARE(Pow2a[N], e.pow2a);
-    QCOMPARE(Pow1[N], e.pow1);
+    using testing_support::LabelAt;
+    testing_support::SumRow row{
+        .question = e.q, .figure = e.fig, .help = e.w, .caption1 = e.ans1s, .pow1a = e.pow1a,
+        .caption2 = e.ans2s, .pow2a = e.pow2a, .pow1 = e.pow1,
+        .length = {e.length.text, e.length.x, e.length.y},
+        .breadth = {e.breadth.text, e.breadth.x, e.breadth.y, 0, LabelAt::Always},
+        .heigh = {e.heigh.text, e.heigh.x, e.heigh.y, 0, LabelAt::Always},
+        .answer1 = e.ans1, .answer2 = e.ans2, .unit1 = e.unit1,
+        // The π glyph: on the first blank after "(Take", one line-height below the question's top
+        // for every line above the last.
+        .pi = QStringLiteral("π"), .piXstr = QStringLiteral("(Take "), .piYstr = piAnchor(e.q)};
     if (!e.powXstr.isEmpty()) {
-        QCOMPARE(PowXstr[N], e.powXstr);
-        QCOMPARE(PowYstr[N], e.powYstr);
-        QCOMPARE(PowX[N], anchorX(e.powXstr));
-        QCOMPARE(PowY[N], anchorY(e.powYstr));
+        row.powXstr = e.powXstr;
+        row.powYstr = e.powYstr;
     }
-    QCOMPARE(Ans1[N], e.ans1);
-    QCOMPARE(Ans2[N], e.ans2);
-    QCOMPARE(w, e.w);
-    QCOMPARE(Flag, 0);
-    // The π glyph: on the first blank after "(Take", one line-height below the question's top
-    // for every line above the last, drawn when the sum is made.
-    QCOMPARE(Pi[N], QStringLiteral("π"));
-    QCOMPARE(PiXstr[N], QStringLiteral("(Take "));
-    QCOMPARE(PiYstr[N], piAnchor(e.q));
-    QCOMPARE(PiX[N], anchorX(QStringLiteral("(Take ")));
-    QCOMPARE(PiY[N], anchorY(piAnchor(e.q)));
+    testing_support::checkSumRow(row);
+    if (QTest::currentTestFailed()) return;
+    // The π glyph is drawn when the sum is made.
     QVERIFY(areas.canvas2.hasInk());
-    QVERIFY2(inkNear(areas, PiX[N], PiY[N] + 3), "the π glyph at (PiX, PiY + 3)");
+    QVERIFY2(inkNear(areas, Module1::PiX[Module1::N], Module1::PiY[Module1::N] + 3), "the π glyph at (PiX, PiY + 3)");
 }
 
 // ---- The cases of every question type ----
@@ -988,18 +966,8 @@ private slots:
     void practiceOf200HasNoRepeats() {
         QFETCH(bool, easy);
         testing_support::SumAreas areas;
-        testing_support::seedDraws(easy ? 5151 : 1515);
-        QElapsedTimer clock;
-        clock.start();
-        for (int n = 1; n <= 200; ++n) session::makeSum({8}, easy, areas.canvases);
-        const qint64 ms = clock.elapsed();
-        QSet<QString> seen;
-        for (int n = 1; n <= 200; ++n) {
-            const QString q = Module1::Q[n].toLower();
-            QVERIFY2(!seen.contains(q), qPrintable(Module1::Q[n]));
-            seen.insert(q);
-        }
-        qInfo("200 sums in %lld ms", static_cast<long long>(ms));
+        testing_support::checkPracticeWithoutRepeats({8}, easy, easy ? 5151 : 1515, areas,
+                                                     testing_support::Timing::Reported);
     }
 };
 

@@ -8,9 +8,7 @@
 #include "sums/sum_start.h"
 #include "support/test_support.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 #include <cmath>
 #include <map>
@@ -67,45 +65,19 @@ QString text1(double exact, const QString& unit = QStringLiteral("cm")) { return
 // Compares the sum record at N with what is expected; empty labels are compared as texts only
 // (their positions are not the question type's).
 void compareRecord(const Expected& e) {
-    using namespace Module1;
-    QCOMPARE(Q[N], e.q);
-    QCOMPARE(testing_support::pictureName(Fig[N]), e.fig);
-    QCOMPARE(length[N], e.length.text);
-    if (!e.length.text.isEmpty()) {
-        QCOMPARE(xldisplay[N], e.length.x);
-        QCOMPARE(yldisplay[N], e.length.y);
-    }
-    QCOMPARE(breadth[N], e.breadth.text);
-    if (!e.breadth.text.isEmpty()) {
-        QCOMPARE(xbdisplay[N], e.breadth.x);
-        QCOMPARE(ybdisplay[N], e.breadth.y);
-    }
-    QCOMPARE(heigh[N], e.heigh.text);
-    if (!e.heigh.text.isEmpty()) {
-        QCOMPARE(xhDisplay[N], e.heigh.x);
-        QCOMPARE(yhDisplay[N], e.heigh.y);
-    }
-    QCOMPARE(Ans1s[N], e.ans1s);
-    QCOMPARE(Ans2s[N], e.ans2s);
-    QCOMPARE(Unit1[N], e.unit1);
-    QCOMPARE(Unit2[N], QStringLiteral("cm"));
-    QCOMPARE(Pow1a[N], e.pow1a);
-    QCOMPARE(Pow2a[N], e.pow2a);
-    QCOMPARE(Pow1[N], e.pow1);
+    testing_support::SumRow row{
+        .question = e.q, .figure = e.fig, .help = e.w, .caption1 = e.ans1s, .pow1a = e.pow1a,
+        .caption2 = e.ans2s, .pow2a = e.pow2a, .pow1 = e.pow1,
+        .length = {e.length.text, e.length.x, e.length.y}, .breadth = {e.breadth.text, e.breadth.x, e.breadth.y},
+        .heigh = {e.heigh.text, e.heigh.x, e.heigh.y}, .answer1 = e.ans1, .answer2 = e.ans2, .unit1 = e.unit1,
+        // A prism sum states no π.
+        .pi = QString(), .piXstr = QString()};
     if (!e.pow1.isEmpty()) {
-        QCOMPARE(PowXstr[N], e.powXstr);
-        QCOMPARE(PowYstr[N], e.powYstr);
-        QCOMPARE(PowX[N], anchorX(e.powXstr));
-        QCOMPARE(PowY[N], anchorY(e.powYstr));
+        row.powXstr = e.powXstr;
+        row.powYstr = e.powYstr;
     }
-    QCOMPARE(Ans1[N], e.ans1);
-    QCOMPARE(Ans2[N], e.ans2);
-    QCOMPARE(w, e.w);
-    // A prism sum states no π.
-    QCOMPARE(Pi[N], QString());
-    QCOMPARE(PiXstr[N], QString());
-    QCOMPARE(PiX[N], 0);
-    QCOMPARE(Flag, 0);
+    testing_support::checkSumRow(row);
+    QCOMPARE(Module1::PiX[Module1::N], 0);
 }
 
 // Makes one sum of topic 7 from scripted draws and checks that it used every draw.
@@ -589,18 +561,8 @@ private slots:
     void practiceOf200HasNoRepeats() {
         QFETCH(bool, easy);
         testing_support::SumAreas areas;
-        testing_support::seedDraws(easy ? 4242 : 2424);
-        QElapsedTimer clock;
-        clock.start();
-        for (int n = 1; n <= 200; ++n) session::makeSum({7}, easy, areas.canvases);
-        const qint64 ms = clock.elapsed();
-        QSet<QString> seen;
-        for (int n = 1; n <= 200; ++n) {
-            const QString q = Module1::Q[n].toLower();
-            QVERIFY2(!seen.contains(q), qPrintable(Module1::Q[n]));
-            seen.insert(q);
-        }
-        qInfo("200 sums in %lld ms", static_cast<long long>(ms));
+        testing_support::checkPracticeWithoutRepeats({7}, easy, easy ? 4242 : 2424, areas,
+                                                     testing_support::Timing::Reported);
     }
 
 private:

@@ -115,6 +115,7 @@ QStringList dataFaults(const PageSpec& spec, const Page& page) {
         const toolkit::Control* c = page.findControl(QString::fromLatin1(name));
         return c && const_cast<toolkit::Control*>(c)->widget() && const_cast<toolkit::Control*>(c)->widget()->isHidden();
     };
+    for (const QString& fault : toolkit::placeFaults(spec.rows)) faults << me + QStringLiteral(": ") + fault;
     std::set<std::string> made;
     for (const toolkit::Row& r : spec.rows) {
         if (r.parent && !made.count(r.parent))
@@ -278,25 +279,53 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
-    // The check finds a misspelt marker, a misspelt reveal, a host made after its guest and a
-    // hidden text that no step shows.
+    // The check finds a misspelt marker, a misspelt reveal, a host made after its guest, a
+    // hidden text that no step shows, and place numbers out of order, given twice or not
+    // matching the row's place in a wholly numbered table.
     void theDataCheckFindsFaults_data() {
         QTest::addColumn<int>("fault");
         QTest::newRow("marker") << 0;
         QTest::newRow("reveal") << 1;
         QTest::newRow("order") << 2;
         QTest::newRow("never shown") << 3;
+        QTest::newRow("place out of order") << 4;
+        QTest::newRow("place twice") << 5;
+        QTest::newRow("place shifted") << 6;
     }
     void theDataCheckFindsFaults() {
         QFETCH(int, fault);
         PageSpec spec = AnimatedPage::spec();
+        // Fully numbered, the fixture holds; the faults below break its numbers.
+        for (std::size_t k = 0; k < spec.rows.size(); ++k) spec.rows[k].place = int(k) + 1;
+        {
+            Page numbered(spec);
+            QVERIFY(dataFaults(spec, numbered).isEmpty());
+        }
+        const bool placeFault = fault >= 4;
+        if (!placeFault)
+            for (toolkit::Row& r : spec.rows) r.place = 0;
         switch (fault) {
         case 0: spec.steps[0].marker = "StaticTxt2"; break;
         case 1: spec.steps[0].actions[0] = reveal("StaticText22"); break;
         case 2: std::swap(spec.rows[0], spec.rows[1]); break;
         case 3: spec.rows.push_back(text("StaticText9", {28, 263, 224, 18}, kHelv12, black(), "Never")); break;
+        case 4:  // a few rows numbered, two of them swapped
+            for (toolkit::Row& r : spec.rows) r.place = 0;
+            spec.rows[2].place = 5;
+            spec.rows[4].place = 3;
+            break;
+        case 5:
+            for (toolkit::Row& r : spec.rows) r.place = 0;
+            spec.rows[2].place = 3;
+            spec.rows[4].place = 3;
+            break;
+        case 6:  // every row numbered, in order, the last number one too high
+            ++spec.rows.back().place;
+            break;
         }
         QVERIFY(dataFaults(AnimatedPage::spec(), AnimatedPage()).isEmpty());
+        // The builder reports a row out of its place as it makes the page.
+        if (placeFault) QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^AnimatedPage: .*place")));
         if (fault == 2) {
             // A host made after its guest: the check reads the rows alone.
             PageSpec rowsOnly = AnimatedPage::spec();

@@ -36,6 +36,14 @@ inline QColor firstExample() { return toolkit::rgb(0xff, 0xfd, 0xc9); }
 inline QColor secondExample() { return toolkit::rgb(0xeb, 0xff, 0xe5); }
 inline QColor thirdExample() { return toolkit::rgb(0xff, 0xed, 0xf0); }
 
+// A row with its place in the window's creation order, where the page's layout table numbers
+// its controls: placed(44, text("StaticText1", ...)). The rows stay in creation order; the
+// number is checked against it (toolkit::placeFaults).
+inline Row placed(int place, Row row) {
+    row.place = place;
+    return row;
+}
+
 // ---- Controls of every page ----
 
 // StaticText15, the topic title: one line, centred, 165 by 16.

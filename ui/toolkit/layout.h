@@ -11,6 +11,10 @@
 //    .text = "Practise Now", .enabled = false, .button = ButtonRole::Default,
 //    .events = {on::Action(&Window1::StartButton_Action)}},
 //
+// A window whose layout table numbers its controls gives each row its number (.place): the
+// rows stay in creation order, and a number out of order or given twice is a fault that the
+// builder reports and the page-data test fails on.
+//
 // Every field left out takes the kind's fixed value (the defaults below and the builder's
 // kind defaults: text fields black on white, rectangles white with a 1-px black border, ...).
 #include "graphics/drawing_context.h"
@@ -19,6 +23,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -148,7 +153,16 @@ struct Row {
     const char* helpTag = nullptr; // tool tip
     Picture (*picture)() = nullptr;  // picture box's picture / drawing or sprite area's backdrop
     std::vector<Binding> events{};
+    // Its place in the window's creation order where the window's layout table numbers its
+    // controls (1 = made first); 0 = not numbered. The builder makes the rows in the order
+    // written and checks the numbers against it (placeFaults).
+    int place = 0;
 };
+
+// What is wrong with the place numbers of a window's rows, one line each: a numbered row must
+// carry a greater number than every numbered row before it (none out of order, none twice),
+// and where every row is numbered, row k carries k. Empty when all hold.
+QStringList placeFaults(const std::vector<Row>& rows);
 
 // The window itself.
 enum class Frame {

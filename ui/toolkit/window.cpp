@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <map>
 
 namespace toolkit {
@@ -92,7 +93,37 @@ void Window::placeCentred() {
     move(over.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
+QStringList placeFaults(const std::vector<Row>& rows) {
+    QStringList faults;
+    bool allNumbered = !rows.empty();
+    int last = 0;
+    const char* lastName = nullptr;
+    for (const Row& row : rows) {
+        if (row.place == 0) {
+            allNumbered = false;
+            continue;
+        }
+        if (lastName && row.place == last)
+            faults << QStringLiteral("%1 carries place %2, as %3 does").arg(row.name).arg(row.place).arg(lastName);
+        else if (lastName && row.place < last)
+            faults << QStringLiteral("%1 carries place %2 but comes after %3 (place %4)")
+                          .arg(row.name).arg(row.place).arg(lastName).arg(last);
+        last = std::max(last, row.place);
+        if (row.place == last) lastName = row.name;
+    }
+    if (allNumbered) {
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            if (rows[k].place != int(k) + 1)
+                faults << QStringLiteral("%1 carries place %2 but is row %3 of the table").arg(rows[k].name).arg(rows[k].place).arg(k + 1);
+    }
+    return faults;
+}
+
 void Window::build(const WindowSpec& spec, const std::vector<Row>& rows) {
+    // Rows are made in the order written; numbered rows say where they belong, and a row out
+    // of its place is reported here (and fails the page-data test).
+    for (const QString& fault : placeFaults(rows)) qWarning("%s: %s", qPrintable(className()), qPrintable(fault));
+
     // The window.
     setWindowTitle(QString::fromUtf8(spec.title));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
