@@ -1,6 +1,6 @@
 // How long a report of a whole practice (200 sums of every topic, marked) takes to print to a
 // PDF file: the first printing of the run (fonts and pictures read for the first time) and
-// the later ones.
+// the later ones. With `--pdf FILE` the first printing is written to FILE, to look at.
 #include "graphics/drawing_context.h"
 #include "graphics/fonts.h"
 #include "session/module1.h"
@@ -71,7 +71,9 @@ int main(int argc, char** argv) {
     fonts::registerMapping();
     practise();
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    QString file = dir.filePath(QStringLiteral("report.pdf"));
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "--pdf") == 0) file = QString::fromLocal8Bit(argv[i + 1]);
 
     QElapsedTimer t;
     t.start();
@@ -81,10 +83,10 @@ int main(int argc, char** argv) {
     }
     std::printf("first printing of %d sums %7.2f ms\n", Module1::N, static_cast<double>(t.nsecsElapsed()) / 1e6);
 
-    benchmark::RegisterBenchmark("PrintReport200/PDF", [file](benchmark::State& s) { printReport(s, file); })
+    const QString again = dir.filePath(QStringLiteral("again.pdf"));
+    benchmark::RegisterBenchmark("PrintReport200/PDF", [again](benchmark::State& s) { printReport(s, again); })
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

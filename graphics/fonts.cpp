@@ -49,6 +49,10 @@ QFont font(const QString& family, double pixelSize, bool bold, bool italic, bool
     f.setUnderline(underline);
     f.setKerning(false);
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Latin text needs no shaping: each glyph's own advance, as the text has always been
+    // measured, without the shaper's cost at every measure (and without ligatures, which
+    // faces with layout tables would otherwise form).
+    f.setStyleStrategy(QFont::PreferNoShaping);
     if (made.size() > 256) made.clear();
     made.emplace(key, f);
     return f;

@@ -313,24 +313,37 @@ QImage Tri3() {
     return a.finish();
 }
 
-// Triangle ABC with its three heights AX onto BC, BY onto AC and CD onto AB.
+// Triangle ABC with its three heights AX onto BC, BY onto AC and CD onto AB. The sums of this
+// figure always make the angle at C obtuse (the height CD stands on AB with both parts of the
+// base longer than it), so the feet X and Y fall on BC and AC produced beyond C, drawn dashed.
+// The triangle hangs from AB with C below, so that AC and BC pass just under their numbers
+// and the height CD drops between them; AX runs down beside its number on the left.
 QImage Tri4() {
     Art a(120, 98);
-    const QPointF A(16, 66), B(88, 72), C(68, 32);
+    const QPointF A(6, 20), B(112, 20);
+    // AC passes 4 px below the lower left corner of the number of AC, BC as far below the
+    // lower right corner of the number of BC; C is where they meet (about 108 degrees).
+    const QPointF underAC(38, 40), underBC(90, 39);
+    const double sa = (underAC.y() - A.y()) / (underAC.x() - A.x());
+    const double sb = (underBC.y() - B.y()) / (B.x() - underBC.x());
+    const double cx = (B.y() - A.y() + sa * A.x() + sb * B.x()) / (sa + sb);
+    const QPointF C(cx, A.y() + sa * (cx - A.x()));
     const QPointF X = foot(A, B, C), Y = foot(B, A, C), D = foot(C, A, B);
     a.polygon({A, B, C}, kTop);
+    a.line(C.x(), C.y(), X.x(), X.y(), helperPen());
+    a.line(C.x(), C.y(), Y.x(), Y.y(), helperPen());
     a.line(A.x(), A.y(), X.x(), X.y(), helperPen());
     a.line(B.x(), B.y(), Y.x(), Y.y(), helperPen());
     a.line(C.x(), C.y(), D.x(), D.y(), helperPen());
-    a.rightAngle(X, A, B, 4);
+    a.rightAngle(X, A, C, 4);
     a.rightAngle(Y, B, C, 4);
     a.rightAngle(D, C, B, 4);
-    a.letter("A", 5, 72);
-    a.letter("B", 90, 82);
-    a.letter("C", 66, 27);
-    a.letter("X", X.x() + 6, X.y() + 6);
-    a.letter("Y", Y.x() - 7, Y.y() - 4);
-    a.letter("D", D.x() - 4, D.y() + 11);
+    a.letter("A", 0, 16);
+    a.letter("B", 112, 16);
+    a.letter("C", C.x() - 3, C.y() + 14);
+    a.letter("D", D.x() - 3, D.y() - 4);
+    a.letter("X", X.x() - 4, X.y() + 13);
+    a.letter("Y", Y.x() + 2, Y.y() + 12);
     return a.finish();
 }
 

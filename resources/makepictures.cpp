@@ -15,12 +15,25 @@
 
 namespace {
 
-QImage compact(const QImage& drawn) {
-    if (drawn.hasAlphaChannel()) return drawn;
+// Every picture is drawn on an image with an alpha channel; one whose every pixel is opaque is
+// written without it (the same pixels, a quarter less to read), and with a palette when it has
+// at most 256 colours.
+bool opaque(const QImage& drawn) {
+    for (int y = 0; y < drawn.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qAlpha(line[x]) != 255) return false;
+    }
+    return true;
+}
+
+QImage compact(const QImage& picture) {
+    const QImage drawn = picture.convertToFormat(QImage::Format_ARGB32);
+    if (!opaque(drawn)) return picture;
     QSet<QRgb> colours;
     for (int y = 0; y < drawn.height() && colours.size() <= 256; ++y)
         for (int x = 0; x < drawn.width() && colours.size() <= 256; ++x) colours.insert(drawn.pixel(x, y));
-    if (colours.size() > 256) return drawn;
+    if (colours.size() > 256) return drawn.convertToFormat(QImage::Format_RGB32);
     QList<QRgb> table(colours.begin(), colours.end());
     std::sort(table.begin(), table.end());
     QHash<QRgb, int> index;
