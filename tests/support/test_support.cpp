@@ -88,6 +88,14 @@ void addLevelRows() {
 
 namespace {
 
+bool placeCompared(const LabelAt& want) {
+    return want.place == LabelAt::Always || (want.place == LabelAt::IfShown && !want.text.isEmpty());
+}
+
+int wantedX(const LabelAt& want) {
+    return want.rightEdge > 0 ? rightAlignedAt(want.text, want.rightEdge) : want.x;
+}
+
 bool sameLabel(const char* which, const LabelAt& want, const QString& text, int x, int y) {
     if (text != want.text) {
         QTest::qFail(qPrintable(QStringLiteral("%1 label: got \"%2\", want \"%3\"")
@@ -95,9 +103,8 @@ bool sameLabel(const char* which, const LabelAt& want, const QString& text, int 
                      __FILE__, __LINE__);
         return false;
     }
-    const bool placed = want.place == LabelAt::Always || (want.place == LabelAt::IfShown && !want.text.isEmpty());
-    if (!placed) return true;
-    const int wantX = want.rightEdge > 0 ? rightAlignedAt(want.text, want.rightEdge) : want.x;
+    if (!placeCompared(want)) return true;
+    const int wantX = wantedX(want);
     if (x == wantX && y == want.y) return true;
     QTest::qFail(qPrintable(QStringLiteral("%1 label at (%2, %3), want (%4, %5)")
                                 .arg(QLatin1String(which)).arg(x).arg(y).arg(wantX).arg(want.y)),
@@ -106,6 +113,10 @@ bool sameLabel(const char* which, const LabelAt& want, const QString& text, int 
 }
 
 } // namespace
+
+bool labelMatches(const LabelAt& want, const QString& text, int x, int y) {
+    return text == want.text && (!placeCompared(want) || (x == wantedX(want) && y == want.y));
+}
 
 void checkSumRow(const SumRow& want) {
     using namespace Module1;
@@ -245,6 +256,14 @@ void checkFirstSumShares(int topic, bool easy, unsigned long long seed, int sums
     if (QTest::currentTestFailed()) return;
     QCOMPARE(counts.types.size(), shares.size());
     checkShares(counts, shares, tolerance);
+}
+
+void addLevelSeedRows(const std::vector<unsigned long long>& averageSeeds,
+                      const std::vector<unsigned long long>& easySeeds) {
+    QTest::addColumn<bool>("easy");
+    QTest::addColumn<unsigned long long>("seed");
+    for (unsigned long long seed : averageSeeds) QTest::addRow("Average %llu", seed) << false << seed;
+    for (unsigned long long seed : easySeeds) QTest::addRow("Easy %llu", seed) << true << seed;
 }
 
 void checkPracticeWithoutRepeats(const std::vector<int>& topics, bool easy, unsigned long long seed,
