@@ -5,10 +5,13 @@
 #include "session/seams.h"
 #include "sums/sum_start.h"
 #include "graphics/pictures.h"
+#include "ui/toolkit/window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -368,6 +371,27 @@ QImage expectedInk(const QString& glyph, int x, int y, int size) {
     ref.TextSize = size;
     ref.DrawString(glyph, x, y);
     return ref.ink();
+}
+
+bool closeEveryWindow() {
+    std::vector<QPointer<toolkit::Window>> all;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = dynamic_cast<toolkit::Window*>(top)) all.emplace_back(w);
+    const auto isMain = [](const toolkit::Window* w) { return w->className() == QLatin1String("Window1"); };
+    bool closed = true;
+    std::vector<QPointer<toolkit::Window>> rest;
+    for (const auto& w : all) {
+        if (w && !isMain(w) && !w->isHidden()) closed = w->Close() && closed;
+        else rest.push_back(w);
+    }
+    // The main window and any window never shown (or hidden) close last.
+    const int confirmed = Module1::switch_;
+    Module1::switch_ = 1;  // quitting confirmed: the main window may close
+    for (const auto& w : rest)
+        if (w) closed = w->Close() && closed;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Module1::switch_ = confirmed;
+    return closed;
 }
 
 } // namespace testing_support

@@ -225,4 +225,11 @@ void checkPiGlyphInk(const QImage& ink, int piX, int piY);
 // The ink of the question area (193 x 98) carrying only `glyph`, drawn in Times `size` at (x, y).
 QImage expectedInk(const QString& glyph, int x, int y, int size);
 
+// ---- Windows ----
+
+// Closes every window a test showed, so that the next test, and the exit, find none: the
+// pages and boxes first, then the main window, its quitting confirmed for the moment; then
+// lets them go as the event loop would. True when every window closed.
+bool closeEveryWindow();
+
 } // namespace testing_support
