@@ -507,11 +507,14 @@ QImage Arc5() {
     return a.finish();
 }
 
-// The sector OAPB with the angle AOB at O.
+// The sector OAPB with the angle AOB at O. The sums write the angle just above O inside the
+// angle mark's reach, the radius left of OA and the arc's length above the arc; the help pages
+// write "r" right of OB and "x" above O. O stands left of the middle, OA rises steeply and OB
+// nearly level, so that all of these stand clear of the lines.
 QImage Arc2() {
     Art a(120, 98);
-    const QPointF O(60, 78);
-    const double r = 64, left = 90 + 51, right = 90 - 54;
+    const QPointF O(50, 79);
+    const double r = 60, left = 120, right = 10;
     const QPointF A = polar(O, r, left), B = polar(O, r, right);
     QPainterPath sector;
     sector.moveTo(O);
@@ -519,13 +522,13 @@ QImage Arc2() {
     sector.arcTo(QRectF(O.x() - r, O.y() - r, 2 * r, 2 * r), right, left - right);
     sector.closeSubpath();
     a.fillPath(sector, kShade);
-    a.arc(O.x(), O.y(), 9, 9, right, left - right, inkPen(0.8));
+    a.arc(O.x(), O.y(), 7, 7, right, left - right, inkPen(0.8));
     a.dot(O.x(), O.y());
-    a.letter("O", 57, 91);
-    a.letter("A", A.x() - 8, A.y() + 2);
-    a.letter("B", B.x() + 1, B.y() - 1);
-    const QPointF P = polar(O, r, 90 + 30);
-    a.letter("P", P.x() - 9, P.y() - 1);
+    a.letter("O", 46, 92);
+    a.letter("A", A.x() - 10, A.y() + 2);
+    a.letter("B", B.x() + 1, B.y() + 11);
+    const QPointF P = polar(O, r, 100);
+    a.letter("P", P.x() - 10, P.y() - 3);
     return a.finish();
 }
 

@@ -50,6 +50,12 @@ const std::vector<Allowance> kAllowances = {
      "on rows 45-51, where the right slant would have to be 17 px (23 for a height of two "
      "digits) from the axis: no upright cone is both, so the right slant crosses the end of the "
      "height; the slant height and the radius stay clear"},
+    {"Arc2", "Radius", "breadth", 0,
+     "the sum that gives the sector's area writes it right-aligned at x 87 on rows 34-41, its "
+     "raised 2 to x 92, and from x 20 to 30 leftwards as the area grows; the radius left of OA "
+     "(rows 61-67, up to x 34), the angle above O (x 50-75) and the help pages' r right of OB "
+     "(x 92-96, rows 58-64) leave OA no steeper and the arc no wider than where the area's two "
+     "ends meet them: the other labels of the sector stay clear"},
 };
 
 // Figures whose pictures are still being redrawn: their touches are expected failures, and a
