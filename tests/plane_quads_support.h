@@ -64,8 +64,7 @@ inline void checkRecord(Expected e) {
 
 // The first sum of a fresh practice, made from the case's draws, against the case's expectation.
 inline void checkFirstSum(int topic, const Case& c, testing_support::SumAreas& areas) {
-    Module1::moduleStart();
-    makeScripted(topic, c, areas);
+    testing_support::makeFirstSum(topic, c.easy, c.draws, areas);
     checkRecord(c.expected);
 }
 

@@ -221,9 +221,8 @@ private slots:
         QFETCH(int, row);
         const ArcCase& c = kCases[row];
         freshPractice();
-        nextSum(c.easy, {angleDraw(c.t), radiusDraw(c.first), radiusDraw(c.second), c.selector});
+        makeFirstSum(6, c.easy, {angleDraw(c.t), radiusDraw(c.first), radiusDraw(c.second), c.selector}, *areas);
         using namespace Module1;
-        QCOMPARE(N, 1);
         const QString question = QString::fromUtf8(c.question);
         const QString powXstr = c.powXstr ? QString::fromUtf8(c.powXstr) : QString();
         checkSumRow({.question = question, .figure = c.figure, .help = c.help, .caption1 = c.caption1,

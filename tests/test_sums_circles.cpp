@@ -189,9 +189,8 @@ private slots:
         QFETCH(int, row);
         const CircleCase& c = kCases[row];
         freshPractice();
-        nextSum(c.easy, {firstRadius(c.a2), secondRadius(c.d), c.selector});
+        makeFirstSum(5, c.easy, {firstRadius(c.a2), secondRadius(c.d), c.selector}, *areas);
         using namespace Module1;
-        QCOMPARE(N, 1);
         const QString question = QString::fromUtf8(c.question);
         checkSumRow({.question = question, .figure = c.figure, .help = c.help, .caption1 = c.caption1,
                      .pow1a = c.power1, .caption2 = c.caption2, .pow2a = c.power2, .pow1 = c.pow1,

@@ -372,10 +372,8 @@ private slots:
         QFETCH(int, row);
         const Row& r = rows()[static_cast<std::size_t>(row)];
         using namespace Module1;
-        scriptDraws(r.draws);
-        makeSum(r.easy);
-        QCOMPARE(drawsLeft(), std::size_t(0));
-        QCOMPARE(N, 1);
+        // The row's draws begin with the topic draw.
+        makeFirstSum(kTopic, r.easy, {r.draws.begin() + 1, r.draws.end()}, areas);
         // Every field, the places of the labels shown, and the anchors with the places measured
         // from them in Times 12 on the question area.
         checkSumRow({.question = r.q, .figure = r.fig, .help = r.w, .caption1 = r.ans1s, .pow1a = r.pow1a,

@@ -279,9 +279,8 @@ private slots:
         QFETCH(int, row);
         const Row& r = rows()[static_cast<std::size_t>(row)];
         using namespace Module1;
-        scriptDraws(r.draws);
-        makeSum(r.easy);
-        QCOMPARE(drawsLeft(), std::size_t(0));
+        // The row's draws begin with the topic draw.
+        makeFirstSum(kTopic, r.easy, {r.draws.begin() + 1, r.draws.end()}, areas);
 
         const QString body = lines(r.body) + CR;
         // The length label's place is always written; the breadth label's also where a wording

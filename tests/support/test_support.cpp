@@ -60,6 +60,14 @@ int scriptedSum(int topic, bool easy, std::vector<double> draws, SumAreas& areas
     return session::makeSum({topic}, easy, areas.canvases);
 }
 
+void makeFirstSum(int topic, bool easy, std::vector<double> draws, SumAreas& areas) {
+    Module1::moduleStart();
+    areas.canvas2.clearInk();
+    QCOMPARE(scriptedSum(topic, easy, std::move(draws), areas), topic);
+    QCOMPARE(drawsLeft(), std::size_t(0));  // every scripted draw taken, in order, and no more
+    QCOMPARE(Module1::N, 1);
+}
+
 std::size_t drawsLeft() {
     auto* scripted = dynamic_cast<seams::ScriptedSource*>(&seams::randomSource());
     return scripted ? scripted->remaining() : std::numeric_limits<std::size_t>::max();

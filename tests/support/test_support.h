@@ -43,6 +43,9 @@ struct SumAreas {
 // The next sum of the practice on the one ticked `topic`, from exactly the topic draw and then
 // `draws`. Returns the topic the practice drew.
 int scriptedSum(int topic, bool easy, std::vector<double> draws, SumAreas& areas);
+// The first sum of a fresh practice on the one ticked `topic`, from exactly the topic draw and
+// then `draws`, every one of them taken, on a question area without ink.
+void makeFirstSum(int topic, bool easy, std::vector<double> draws, SumAreas& areas);
 // How many scripted draws are left untaken; the largest count when the random source is not
 // scripted at all, so that a check for none left fails.
 std::size_t drawsLeft();
