@@ -53,12 +53,6 @@ inline void makeScripted(int topic, const Case& c, testing_support::SumAreas& ar
     QCOMPARE(testing_support::drawsLeft(), std::size_t(0));
 }
 
-// The "row" column of a data function: the index of each case, in a row named after it.
-inline void addCaseRows(const std::vector<Case>& cases) {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < int(cases.size()); ++i) QTest::newRow(cases[i].name) << i;
-}
-
 // The sum record at N against the expectation of its question type. Every type of these topics
 // writes the raised digit's anchors and ExtraStr or leaves them empty, so an unset one is
 // compared as empty.
@@ -70,8 +64,7 @@ inline void checkRecord(Expected e) {
 
 // The first sum of a fresh practice, made from the case's draws, against the case's expectation.
 inline void checkFirstSum(int topic, const Case& c, testing_support::SumAreas& areas) {
-    Module1::moduleStart();
-    makeScripted(topic, c, areas);
+    testing_support::makeFirstSum(topic, c.easy, c.draws, areas);
     checkRecord(c.expected);
 }
 

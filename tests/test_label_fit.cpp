@@ -3,6 +3,7 @@
 // than its text (the 5 by 9 raised digits, the fraction parts under their bars). Measured for
 // real: the window is pictured with the label's text in two colours, and every pixel that the
 // text inks, drawn alone, must be one that changes colour on the window.
+#include "support/test_support.h"
 #include "graphics/fonts.h"
 #include "graphics/text_layout.h"
 #include "session/module1.h"
@@ -134,13 +135,7 @@ private slots:
 
     // Every window a test showed closes with it (the main window once quitting is confirmed),
     // so nothing is left for the next test or at exit.
-    void cleanup() {
-        Module1::switch_ = 1;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* w = dynamic_cast<Window*>(top)) w->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Module1::switch_ = 0;
-    }
+    void cleanup() { QVERIFY(testing_support::closeEveryWindow()); }
 
     void mainAndInformationWindows() {
         QStringList faults;

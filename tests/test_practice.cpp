@@ -105,13 +105,8 @@ private slots:
 
     void cleanup() {
         // A page or box a test opened goes with it, so that the next test starts alone.
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* other = dynamic_cast<toolkit::Window*>(top); other && other != w_ && !other->isHidden())
-                other->Close();
-        Module1::switch_ = 1;  // quitting confirmed: the window may close
-        if (w_) QVERIFY(w_->Close());
         w_ = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(testing_support::closeEveryWindow());
     }
 
     void openingPrompt() {

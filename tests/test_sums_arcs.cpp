@@ -214,17 +214,15 @@ private slots:
     }
 
     void questionTypes_data() {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(std::size(kCases)); ++i) QTest::newRow(kCases[i].name) << i;
+        addIndexRows(kCases);
     }
 
     void questionTypes() {
         QFETCH(int, row);
         const ArcCase& c = kCases[row];
         freshPractice();
-        nextSum(c.easy, {angleDraw(c.t), radiusDraw(c.first), radiusDraw(c.second), c.selector});
+        makeFirstSum(6, c.easy, {angleDraw(c.t), radiusDraw(c.first), radiusDraw(c.second), c.selector}, *areas);
         using namespace Module1;
-        QCOMPARE(N, 1);
         const QString question = QString::fromUtf8(c.question);
         const QString powXstr = c.powXstr ? QString::fromUtf8(c.powXstr) : QString();
         checkSumRow({.question = question, .figure = c.figure, .help = c.help, .caption1 = c.caption1,
@@ -459,14 +457,11 @@ private slots:
             const QString& q = Q[N];
             const double piValue = statedPi(q);
             QVERIFY2(piValue != 0, qPrintable(q));
-            int found = -1;
             QRegularExpressionMatch m;
-            for (int k = 0; k < int(kinds.size()) && found < 0; ++k) {
-                m = kinds[k].pattern.match(q);
-                if (m.hasMatch()) found = k;
-            }
-            QVERIFY2(found >= 0, qPrintable(q));
-            const Kind& kind = kinds[found];
+            const Kind* const matched = firstMatching(kinds, &Kind::pattern, q, m);
+            QVERIFY2(matched, qPrintable(q));
+            const Kind& kind = *matched;
+            const int found = int(matched - kinds.data());
             QVERIFY2(easy ? kind.easyToo : kind.averagePi != 0, qPrintable(q));
             QCOMPARE(piValue, easy ? 3.14 : kind.averagePi);
             kindNumber = found + 1;
@@ -497,10 +492,7 @@ private slots:
 
     // 200 sums of one practice never repeat a question, case aside, and are made quickly.
     void twoHundredSumsWithoutRepeats_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::addColumn<unsigned long long>("seed");
-        QTest::newRow("Average") << false << 15ULL;
-        QTest::newRow("Easy") << true << 16ULL;
+        addLevelSeedRows({15}, {16});
     }
 
     void twoHundredSumsWithoutRepeats() {

@@ -182,17 +182,15 @@ private slots:
     }
 
     void questionTypes_data() {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(std::size(kCases)); ++i) QTest::newRow(kCases[i].name) << i;
+        addIndexRows(kCases);
     }
 
     void questionTypes() {
         QFETCH(int, row);
         const CircleCase& c = kCases[row];
         freshPractice();
-        nextSum(c.easy, {firstRadius(c.a2), secondRadius(c.d), c.selector});
+        makeFirstSum(5, c.easy, {firstRadius(c.a2), secondRadius(c.d), c.selector}, *areas);
         using namespace Module1;
-        QCOMPARE(N, 1);
         const QString question = QString::fromUtf8(c.question);
         checkSumRow({.question = question, .figure = c.figure, .help = c.help, .caption1 = c.caption1,
                      .pow1a = c.power1, .caption2 = c.caption2, .pow2a = c.power2, .pow1 = c.pow1,
@@ -358,14 +356,11 @@ private slots:
             const double piValue = statedPi(q);
             QVERIFY2(piValue != 0, qPrintable(q));
             QCOMPARE(piValue, easy ? 3.14 : 3.142);
-            int found = -1;
             QRegularExpressionMatch m;
-            for (int k = 0; k < int(kinds.size()) && found < 0; ++k) {
-                m = kinds[k].pattern.match(q);
-                if (m.hasMatch()) found = k;
-            }
-            QVERIFY2(found >= 0, qPrintable(q));
-            const Kind& kind = kinds[found];
+            const Kind* const matched = firstMatching(kinds, &Kind::pattern, q, m);
+            QVERIFY2(matched, qPrintable(q));
+            const Kind& kind = *matched;
+            const int found = int(matched - kinds.data());
             kindNumber = found + 1;
             const double x = m.captured(1).toDouble();
             const double y = m.lastCapturedIndex() >= 2 ? m.captured(2).toDouble() : 0;
@@ -391,11 +386,7 @@ private slots:
 
     // 200 sums of one practice never repeat a question, case aside, and are made quickly.
     void twoHundredSumsWithoutRepeats_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::addColumn<unsigned long long>("seed");
-        QTest::newRow("Average") << false << 5ULL;
-        QTest::newRow("Easy") << true << 6ULL;
-        QTest::newRow("Easy, another practice") << true << 77ULL;
+        addLevelSeedRows({5}, {6, 77});
     }
 
     void twoHundredSumsWithoutRepeats() {

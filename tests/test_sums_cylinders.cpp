@@ -44,10 +44,8 @@ QString text1(double exact, const QString& unit = QStringLiteral("cm")) { return
 // The π anchor: the question through the "(Take " of its last line.
 QString piAnchor(const QString& q) { return q.left(q.lastIndexOf(CR) + 1) + QStringLiteral("(Take "); }
 
-struct Label {
-    QString text;
-    int x = 0, y = 0;
-};
+// A figure label and its place (compared where the label shows).
+using Label = testing_support::LabelAt;
 
 struct Expected {
     QString q, fig;
@@ -83,7 +81,7 @@ void compareRecord(const testing_support::SumAreas& areas, const Expected& e) {
     testing_support::SumRow row{
         .question = e.q, .figure = e.fig, .help = e.w, .caption1 = e.ans1s, .pow1a = e.pow1a,
         .caption2 = e.ans2s, .pow2a = e.pow2a, .pow1 = e.pow1,
-        .length = {e.length.text, e.length.x, e.length.y},
+        .length = e.length,
         .breadth = {e.breadth.text, e.breadth.x, e.breadth.y, 0, LabelAt::Always},
         .heigh = {e.heigh.text, e.heigh.x, e.heigh.y, 0, LabelAt::Always},
         .answer1 = e.ans1, .answer2 = e.ans2, .unit1 = e.unit1,
@@ -602,15 +600,8 @@ const std::vector<Pattern>& patterns() {
 int checkAgainstQuestion(bool easy) {
     using namespace Module1;
     const QString& q = Q[N];
-    const Pattern* found = nullptr;
     QRegularExpressionMatch m;
-    for (const Pattern& p : patterns()) {
-        m = p.re.match(q);
-        if (m.hasMatch()) {
-            found = &p;
-            break;
-        }
-    }
+    const Pattern* found = testing_support::firstMatching(patterns(), &Pattern::re, q, m);
     if (!found) {
         QTest::qFail(qPrintable("no known wording: " + q), __FILE__, __LINE__);
         return 0;
@@ -835,12 +826,10 @@ int checkAgainstQuestion(bool easy) {
     check(Ans1s[N] == ans1s && Ans2s[N] == ans2s, "captions");
     check(w == help, "help number");
     check(Fig[N] == Pictures::byName(fig), "figure");
-    auto sameLabel = [](const QString& text, int x, int y, const Label& l) {
-        return text == l.text && (l.text.isEmpty() || (x == l.x && y == l.y));
-    };
-    check(sameLabel(length[N], xldisplay[N], yldisplay[N], len), "length label");
-    check(sameLabel(breadth[N], xbdisplay[N], ybdisplay[N], bre), "breadth label");
-    check(sameLabel(heigh[N], xhDisplay[N], yhDisplay[N], hei), "heigh label");
+    using testing_support::labelMatches;
+    check(labelMatches(len, length[N], xldisplay[N], yldisplay[N]), "length label");
+    check(labelMatches(bre, breadth[N], xbdisplay[N], ybdisplay[N]), "breadth label");
+    check(labelMatches(hei, heigh[N], xhDisplay[N], yhDisplay[N]), "heigh label");
     check(Pow1[N] == pow1, "raised digit");
     if (!pow1.isEmpty()) {
         check(PowXstr[N] == powXstr && PowYstr[N] == powYstr, "superscript anchors");

@@ -243,7 +243,7 @@ private slots:
     }
 
     void averageTypes_data() {
-        addCaseRows(averageCases());
+        addIndexRows(averageCases());
     }
     void averageTypes() {
         QFETCH(int, row);
@@ -252,7 +252,7 @@ private slots:
     }
 
     void easyTypes_data() {
-        addCaseRows(easyCases());
+        addIndexRows(easyCases());
     }
     void easyTypes() {
         QFETCH(int, row);
@@ -319,12 +319,7 @@ private slots:
     }
 
     void practiceHasNoRepeats_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::addColumn<unsigned long long>("seed");
-        for (unsigned long long seed : {11ULL, 12ULL, 13ULL}) {
-            QTest::addRow("Average %llu", seed) << false << seed;
-            QTest::addRow("Easy %llu", seed) << true << seed;
-        }
+        addLevelSeedRows({11, 12, 13}, {11, 12, 13});
     }
     void practiceHasNoRepeats() {
         QFETCH(bool, easy);

@@ -38,10 +38,8 @@ double heightDraw(double cm) { return below1((cm * 10 - 20) / 140); }      // ht
 double prismLengthDraw(double cm) { return below1((cm * 10 - 40) / 240); } // type 7's ht: 4.0 .. 28.0
 double averageSelector(int type) { return (type - 0.5) / 10; }
 
-struct Label {
-    QString text;
-    int x = 0, y = 0;
-};
+// A figure label and its place (compared where the label shows).
+using Label = testing_support::LabelAt;
 
 // One sum as it should come out.
 struct Expected {
@@ -68,8 +66,7 @@ void compareRecord(const Expected& e) {
     testing_support::SumRow row{
         .question = e.q, .figure = e.fig, .help = e.w, .caption1 = e.ans1s, .pow1a = e.pow1a,
         .caption2 = e.ans2s, .pow2a = e.pow2a, .pow1 = e.pow1,
-        .length = {e.length.text, e.length.x, e.length.y}, .breadth = {e.breadth.text, e.breadth.x, e.breadth.y},
-        .heigh = {e.heigh.text, e.heigh.x, e.heigh.y}, .answer1 = e.ans1, .answer2 = e.ans2, .unit1 = e.unit1,
+        .length = e.length, .breadth = e.breadth, .heigh = e.heigh, .answer1 = e.ans1, .answer2 = e.ans2, .unit1 = e.unit1,
         // A prism sum states no π.
         .pi = QString(), .piXstr = QString()};
     if (!e.pow1.isEmpty()) {
@@ -613,15 +610,8 @@ const std::vector<Pattern>& patterns() {
 int PrismsSumsTest::checkAgainstQuestion(const testing_support::SumAreas&) {
     using namespace Module1;
     const QString& q = Q[N];
-    const Pattern* found = nullptr;
     QRegularExpressionMatch m;
-    for (const Pattern& p : patterns()) {
-        m = p.re.match(q);
-        if (m.hasMatch()) {
-            found = &p;
-            break;
-        }
-    }
+    const Pattern* found = testing_support::firstMatching(patterns(), &Pattern::re, q, m);
     if (!found) {
         QTest::qFail(qPrintable("no known wording: " + q), __FILE__, __LINE__);
         return 0;
@@ -785,12 +775,10 @@ int PrismsSumsTest::checkAgainstQuestion(const testing_support::SumAreas&) {
     check(Ans1s[N] == ans1s && Ans2s[N] == ans2s, "captions");
     check(w == help, "help number");
     check(Fig[N] == Pictures::byName(fig), "figure");
-    auto sameLabel = [](const QString& text, int x, int y, const Label& l) {
-        return text == l.text && (l.text.isEmpty() || (x == l.x && y == l.y));
-    };
-    check(sameLabel(length[N], xldisplay[N], yldisplay[N], len), "length label");
-    check(sameLabel(breadth[N], xbdisplay[N], ybdisplay[N], bre), "breadth label");
-    check(sameLabel(heigh[N], xhDisplay[N], yhDisplay[N], hei), "heigh label");
+    using testing_support::labelMatches;
+    check(labelMatches(len, length[N], xldisplay[N], yldisplay[N]), "length label");
+    check(labelMatches(bre, breadth[N], xbdisplay[N], ybdisplay[N]), "breadth label");
+    check(labelMatches(hei, heigh[N], xhDisplay[N], yhDisplay[N]), "heigh label");
     // The raised digit stands right after the unit that carries it.
     const bool raised = type == 2 || type == 3 || type == 5 || type == 6 || type >= 8;
     check(Pow1[N] == (raised ? (type == 3 || type == 6 || type == 9 ? "2" : "3") : ""), "raised digit");

@@ -365,19 +365,15 @@ private slots:
     void init() { Module1::moduleStart(); }
 
     void questionTypes_data() {
-        QTest::addColumn<int>("row");
-        for (std::size_t i = 0; i < rows().size(); ++i)
-            QTest::newRow(rows()[i].name.toUtf8().constData()) << static_cast<int>(i);
+        addIndexRows(rows());
     }
 
     void questionTypes() {
         QFETCH(int, row);
         const Row& r = rows()[static_cast<std::size_t>(row)];
         using namespace Module1;
-        scriptDraws(r.draws);
-        makeSum(r.easy);
-        QCOMPARE(drawsLeft(), std::size_t(0));
-        QCOMPARE(N, 1);
+        // The row's draws begin with the topic draw.
+        makeFirstSum(kTopic, r.easy, {r.draws.begin() + 1, r.draws.end()}, areas);
         // Every field, the places of the labels shown, and the anchors with the places measured
         // from them in Times 12 on the question area.
         checkSumRow({.question = r.q, .figure = r.fig, .help = r.w, .caption1 = r.ans1s, .pow1a = r.pow1a,
@@ -620,16 +616,10 @@ private slots:
         // Every check of the sum just made; `found` is its type once told.
         auto recheck = [&](int& found) {
             const QString q = Q[N];
-            int type = 0;
             QRegularExpressionMatch m;
-            for (const Kind& k : kinds) {
-                m = k.re.match(q);
-                if (m.hasMatch()) {
-                    type = k.type;
-                    break;
-                }
-            }
-            QVERIFY2(type != 0, qPrintable("no question type reads " + q));
+            const Kind* const matched = firstMatching(kinds, &Kind::re, q, m);
+            QVERIFY2(matched, qPrintable("no question type reads " + q));
+            const int type = matched->type;
             auto v = [&](int i) { return m.captured(i).toDouble(); };
             double an1 = 0, an2 = 0;
             QString unit1 = "cm", fig;

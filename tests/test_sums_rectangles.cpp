@@ -324,7 +324,7 @@ private slots:
     }
 
     void averageTypes_data() {
-        addCaseRows(averageCases());
+        addIndexRows(averageCases());
     }
     void averageTypes() {
         QFETCH(int, row);
@@ -336,7 +336,7 @@ private slots:
     }
 
     void easyTypes_data() {
-        addCaseRows(easyCases());
+        addIndexRows(easyCases());
     }
     void easyTypes() {
         QFETCH(int, row);
@@ -433,12 +433,7 @@ private slots:
     }
 
     void practiceHasNoRepeats_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::addColumn<unsigned long long>("seed");
-        for (unsigned long long seed : {1ULL, 2ULL, 3ULL}) {
-            QTest::addRow("Average %llu", seed) << false << seed;
-            QTest::addRow("Easy %llu", seed) << true << seed;
-        }
+        addLevelSeedRows({1, 2, 3}, {1, 2, 3});
     }
     void practiceHasNoRepeats() {
         QFETCH(bool, easy);

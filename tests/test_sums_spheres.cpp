@@ -272,18 +272,15 @@ private slots:
     void init() { Module1::moduleStart(); }
 
     void questionTypes_data() {
-        QTest::addColumn<int>("row");
-        for (std::size_t i = 0; i < rows().size(); ++i)
-            QTest::newRow(rows()[i].name.toUtf8().constData()) << static_cast<int>(i);
+        addIndexRows(rows());
     }
 
     void questionTypes() {
         QFETCH(int, row);
         const Row& r = rows()[static_cast<std::size_t>(row)];
         using namespace Module1;
-        scriptDraws(r.draws);
-        makeSum(r.easy);
-        QCOMPARE(drawsLeft(), std::size_t(0));
+        // The row's draws begin with the topic draw.
+        makeFirstSum(kTopic, r.easy, {r.draws.begin() + 1, r.draws.end()}, areas);
 
         const QString body = lines(r.body) + CR;
         // The length label's place is always written; the breadth label's also where a wording
@@ -469,16 +466,11 @@ private slots:
         // Every check of the sum just made; `found` is its type once told.
         auto recheck = [&](int& found) {
             const QString q = Q[N];
-            int kind = 0;
             QRegularExpressionMatch m;
-            for (const auto& [k, re] : kinds) {
-                m = re.match(q);
-                if (m.hasMatch()) {
-                    kind = k;
-                    break;
-                }
-            }
-            QVERIFY2(kind != 0, qPrintable("no question type reads " + q));
+            const auto* const matched = firstMatching(
+                kinds, [](const auto& k) -> const QRegularExpression& { return k.second; }, q, m);
+            QVERIFY2(matched, qPrintable("no question type reads " + q));
+            const int kind = matched->first;
             const int type = kind / 10;
             const bool litres = kind % 10 == 1;
             auto v = [&](int i) { return m.captured(i).toDouble(); };

@@ -281,7 +281,7 @@ private slots:
     }
 
     void averageTypes_data() {
-        addCaseRows(averageCases());
+        addIndexRows(averageCases());
     }
     void averageTypes() {
         QFETCH(int, row);
@@ -290,7 +290,7 @@ private slots:
     }
 
     void easyTypes_data() {
-        addCaseRows(easyCases());
+        addIndexRows(easyCases());
     }
     void easyTypes() {
         QFETCH(int, row);
@@ -346,12 +346,7 @@ private slots:
     }
 
     void practiceHasNoRepeats_data() {
-        QTest::addColumn<bool>("easy");
-        QTest::addColumn<unsigned long long>("seed");
-        for (unsigned long long seed : {21ULL, 22ULL, 23ULL}) {
-            QTest::addRow("Average %llu", seed) << false << seed;
-            QTest::addRow("Easy %llu", seed) << true << seed;
-        }
+        addLevelSeedRows({21, 22, 23}, {21, 22, 23});
     }
     void practiceHasNoRepeats() {
         QFETCH(bool, easy);

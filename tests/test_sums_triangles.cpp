@@ -421,10 +421,7 @@ private slots:
 
     void scriptedQuestionTypes() {
         QFETCH(Case, sum);
-        Module1::moduleStart();
-        scriptedSum(3, sum.easy, sumDraws(sum), areas);
-        QCOMPARE(drawsLeft(), std::size_t(0));  // every scripted draw taken, in order, and no more
-        QCOMPARE(Module1::N, 1);
+        makeFirstSum(3, sum.easy, sumDraws(sum), areas);
         QCOMPARE(Module1::Flag, 0);
         checkRecord(sum.e);
     }

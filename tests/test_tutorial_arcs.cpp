@@ -7,12 +7,15 @@
 #include "session/help_dispatch.h"
 #include "session/module1.h"
 #include "support/test_support.h"
-#include "tutorial_topic_support.h"
+#include "support/page_checks.h"
+#include "tutorial/chain.h"
+#include "tutorial/engine/pages.h"
+#include "ui/main_window/window1.h"
 
 #include <QtTest>
 
 using namespace toolkit;
-using namespace tutorial_topic;
+using namespace page_checks;
 
 namespace {
 

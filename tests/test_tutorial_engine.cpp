@@ -1,6 +1,7 @@
 // The page engine under every teaching page: its animations (timer rows, sprite areas,
 // "Continue" reading "Wait"), the repaint rule, and checks of every page's data in the page
 // table. The animations are tried on a small page of the test's own.
+#include "support/test_support.h"
 #include "graphics/fonts.h"
 #include "session/module1.h"
 #include "tutorial/engine/page.h"
@@ -166,13 +167,7 @@ private slots:
 
     // Every window a test showed closes with it (the main window once quitting is confirmed),
     // so nothing is left for the next test or at exit.
-    void cleanup() {
-        Module1::switch_ = 1;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* w = dynamic_cast<toolkit::Window*>(top)) w->Close();
-        settle();
-        Module1::switch_ = 0;
-    }
+    void cleanup() { QVERIFY(testing_support::closeEveryWindow()); }
 
     // "Continue" reads "Wait" and is disabled while the slide runs, and comes back when it
     // ends; a press meanwhile performs nothing.

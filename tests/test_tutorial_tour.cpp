@@ -74,12 +74,8 @@ private slots:
     }
 
     void cleanup() {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* other = dynamic_cast<Window*>(top); other && other != w_ && !other->isHidden()) other->Close();
-        Module1::switch_ = 1;
-        if (w_) QVERIFY(w_->Close());
         w_ = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(testing_support::closeEveryWindow());
     }
 
     void everyPageOfTheTourIsInTheProgram() {

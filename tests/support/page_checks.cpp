@@ -2,8 +2,11 @@
 
 #include "graphics/text_layout.h"
 #include "tutorial/chain.h"
+#include "tutorial/engine/pages.h"
 #include "ui/main_window/window1.h"
 
+#include <QPainter>
+#include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -40,13 +43,16 @@ bool shown(const Window& w, const char* name) {
     return c && c->widget() && !c->widget()->isHidden();
 }
 
-void push(const QString& pageName, const char* button) {
+bool push(const QString& pageName, const char* button) {
     Window* w = page(pageName);
-    QVERIFY2(w, qPrintable(pageName));
+    if (!QTest::qVerify(w != nullptr, "page open", qPrintable(pageName), __FILE__, __LINE__)) return false;
     auto& b = w->get<PushButton>(QString::fromLatin1(button));
-    QVERIFY2(!b.isHidden(), qPrintable(pageName + QLatin1Char('.') + QLatin1String(button)));
+    if (!QTest::qVerify(!b.isHidden(), "button shown", qPrintable(pageName + QLatin1Char('.') + QLatin1String(button)),
+                        __FILE__, __LINE__))
+        return false;
     QTest::mouseClick(&b, Qt::LeftButton);
     settle();
+    return true;
 }
 
 void tick(std::initializer_list<int> topics) {
@@ -57,28 +63,181 @@ void tick(std::initializer_list<int> topics) {
     }
 }
 
-QPoint windowPos(const Window& w, const char* name) {
-    QWidget* c = w.findControl(QString::fromLatin1(name))->widget();
+QPoint windowPos(const Window& w, const QString& name) {
+    QWidget* c = w.findControl(name)->widget();
     return c->mapTo(const_cast<Window*>(&w), QPoint(0, 0));
 }
 
-Span spanOf(const Window& w, const char* labelName, int line, const QString& piece, int from) {
-    const auto& label = w.get<TextLabel>(QString::fromLatin1(labelName));
+// A text written with @N@ for a run of N blanks, as the long runs are counted in the
+// documentation, expanded to the text itself.
+QString expand(const char* utf8) {
+    QString s = QString::fromUtf8(utf8);
+    static const QRegularExpression run(QStringLiteral("@(\\d+)@"));
+    for (auto m = run.match(s); m.hasMatch(); m = run.match(s))
+        s.replace(m.capturedStart(), m.capturedLength(), QString(m.captured(1).toInt(), QLatin1Char(' ')));
+    return s;
+}
+
+// Opens the page afresh (closing whatever tutorial page is open) and returns it.
+Window& fresh(const QString& name) {
+    closeAll();
+    tutorial::openPage(name);
+    return *page(name);
+}
+
+Span spanAt(const Window& w, const QString& labelName, int line, int from, int length) {
+    const auto& label = w.get<TextLabel>(labelName);
     const auto lines = label.shownLines();
-    if (line >= static_cast<int>(lines.size())) return {};
+    if (line >= static_cast<int>(lines.size()) || from < 0) return {};
     const auto& l = lines[static_cast<std::size_t>(line)];
-    const auto at = l.text.indexOf(piece, from);
-    if (at < 0) return {};
     TextStyle plain = label.textStyle();
     plain.underline = false;
     const QFont f = plain.font();
     const QPoint origin = windowPos(w, labelName);
     Span s;
-    s.start = origin.x() + l.x + text_layout::width(l.text.left(at), f);
-    s.end = origin.x() + l.x + text_layout::width(l.text.left(at + piece.size()), f);
+    s.start = origin.x() + l.x + text_layout::width(l.text.left(from), f);
+    s.end = origin.x() + l.x + text_layout::width(l.text.left(from + length), f);
     s.baseline = origin.y() + l.baseline;
     s.lineTop = origin.y() + 12.0 * line;
+    s.found = true;
     return s;
+}
+
+// The piece `piece` of the line (its `nth` occurrence, counted from 0).
+Span spanOf(const Window& w, const QString& labelName, int line, const QString& piece, int nth) {
+    const auto lines = w.get<TextLabel>(labelName).shownLines();
+    if (line >= static_cast<int>(lines.size())) return {};
+    const QString& t = lines[static_cast<std::size_t>(line)].text;
+    int at = -1;
+    for (int k = 0; k <= nth; ++k) {
+        at = t.indexOf(piece, at + 1);
+        if (at < 0) return {};
+    }
+    return spanAt(w, labelName, line, at, static_cast<int>(piece.size()));
+}
+
+// The run of blanks that follows `anchor` (its nth occurrence) on the line.
+Span blanksAfter(const Window& w, const QString& labelName, int line, const QString& anchor, int nth) {
+    const Span a = spanOf(w, labelName, line, anchor, nth);
+    if (!a.found) return {};
+    const QString t = w.get<TextLabel>(labelName).shownLines()[static_cast<std::size_t>(line)].text;
+    int at = -1;
+    for (int k = 0; k <= nth; ++k) at = t.indexOf(anchor, at + 1);
+    int from = at + static_cast<int>(anchor.size());
+    int to = from;
+    while (to < t.size() && t[to] == QLatin1Char(' ')) ++to;
+    return spanAt(w, labelName, line, from, to - from);
+}
+
+// Where an overlay's own glyphs (not its padding blanks) lie on the window, in x.
+std::pair<double, double> inkOf(const Window& w, const QString& overlay) {
+    const auto& label = w.get<TextLabel>(overlay);
+    const auto lines = label.shownLines();
+    const auto& l = lines.front();
+    TextStyle plain = label.textStyle();
+    plain.underline = false;
+    const QFont f = plain.font();
+    const int lead = static_cast<int>(l.text.size() - QString(l.text).remove(QRegularExpression(QStringLiteral("^ +"))).size());
+    const QString core = l.text.trimmed();
+    const double x0 = windowPos(w, overlay).x() + l.x + text_layout::width(l.text.left(lead), f);
+    return {x0, x0 + text_layout::width(core, f)};
+}
+
+QString checkOnBlanks(const Window& w, const OnBlanks& o) {
+    const Span b = blanksAfter(w, QString::fromLatin1(o.host), o.line, QString::fromUtf8(o.anchor), o.nth);
+    if (!b.found) {
+        QStringList lines;
+        for (const auto& l : w.get<TextLabel>(QString::fromLatin1(o.host)).shownLines()) lines << l.text;
+        return QStringLiteral("no anchor on the line; the lines are: ") + lines.join(QLatin1Char('|'));
+    }
+    const auto [x0, x1] = inkOf(w, QString::fromLatin1(o.overlay));
+    const int top = windowPos(w, QString::fromLatin1(o.overlay)).y();
+    // Glyphs inside the blanks (a pixel of slack each side), the box near the line's height.
+    if (x0 < b.start - 1 || x1 > b.end + 1 || top < b.lineTop - 9 || top > b.lineTop + 9)
+        return QStringLiteral("glyphs %1..%2 top %3; blanks %4..%5 line top %6")
+            .arg(x0).arg(x1).arg(top).arg(b.start).arg(b.end).arg(b.lineTop);
+    return {};
+}
+
+QString checkAfter(const Window& w, const After& a) {
+    const Span s = spanOf(w, QString::fromLatin1(a.host), a.line, QString::fromUtf8(a.before));
+    if (!s.found) {
+        QStringList lines;
+        for (const auto& l : w.get<TextLabel>(QString::fromLatin1(a.host)).shownLines()) lines << l.text;
+        return QStringLiteral("no such text on the line; the lines are: ") + lines.join(QLatin1Char('|'));
+    }
+    const QPoint at = windowPos(w, QString::fromLatin1(a.overlay));
+    if (std::abs(at.x() - s.end) > 2.5 || at.y() > s.lineTop || at.y() < s.lineTop - 4)
+        return QStringLiteral("overlay at %1,%2; text ends at %3, line top %4").arg(at.x()).arg(at.y()).arg(s.end).arg(s.lineTop);
+    return {};
+}
+
+// A root's bar over the digits after its sign: from the top of the sign to the digits' end,
+// above them.
+QString checkBar(const Window& w, const char* bar, const char* host, int line, const char* digits) {
+    const Span s = spanOf(w, QString::fromLatin1(host), line, QString::fromUtf8(digits));
+    if (!s.found) return QStringLiteral("no digits");
+    const auto& shape = w.get<LineShape>(QString::fromLatin1(bar));
+    const QPoint origin = shape.parentWidget()->mapTo(const_cast<Window*>(&w), QPoint(0, 0));
+    const QLine l = shape.line().translated(origin);
+    const QFontMetricsF fm(w.get<TextLabel>(QString::fromLatin1(host)).textStyle().font());
+    const bool spans = std::abs(l.x1() - s.start) <= 2.0 && std::abs(l.x2() - s.end) <= 2.0;
+    // Level with the digits' tops or a little above them, never down into them.
+    const bool above = l.y1() <= s.baseline - fm.capHeight() + 1 && l.y1() >= s.baseline - fm.capHeight() - 4;
+    const QString where = QStringLiteral("bar %1..%2 at %3; digits %4..%5, baseline %6")
+                              .arg(l.x1()).arg(l.x2()).arg(l.y1()).arg(s.start).arg(s.end).arg(s.baseline);
+    if (!spans || !above) return where;
+    // The bar and the sign read as one: the bar starts where the sign's rising stroke ends, at
+    // the top of the sign's ink (the last "√" before the digits).
+    const QString t = w.get<TextLabel>(QString::fromLatin1(host)).shownLines()[static_cast<std::size_t>(line)].text;
+    const int at = static_cast<int>(t.lastIndexOf(QStringLiteral("√"), t.indexOf(QString::fromUtf8(digits))));
+    const Span sign = spanAt(w, QString::fromLatin1(host), line, at, 1);
+    TextStyle plain = w.get<TextLabel>(QString::fromLatin1(host)).textStyle();
+    plain.underline = false;
+    QImage glyph(40, 40, QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
+    {
+        QPainter p(&glyph);
+        text_layout::draw(p, QStringLiteral("√"), plain.font(), 10 + (sign.start - std::floor(sign.start)), 30, 0);
+    }
+    int top = -1, stem = -1;
+    for (int y = 0; y < glyph.height() && top < 0; ++y)
+        for (int x = 0; x < glyph.width(); ++x)
+            if (qAlpha(glyph.pixel(x, y)) >= 96) {
+                top = y;
+                stem = std::max(stem, x);
+            }
+    const int signTop = static_cast<int>(s.baseline) - 30 + top;
+    const int stemX = static_cast<int>(std::floor(sign.start)) - 10 + stem;
+    if (top < 0 || std::abs(l.x1() - stemX) > 1 || l.y1() != signTop)
+        return where + QStringLiteral("; the sign's top at (%1, %2)").arg(stemX).arg(signTop);
+    return {};
+}
+
+// A worked value as its working line shows it: cut after `decimals` (a value line) or rounded
+// to them (an answer line).
+QString cut(double v, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return QString::number(std::floor(v * scale + 1e-9) / scale, 'f', decimals);
+}
+QString rounded(double v, int decimals) { return QString::number(v, 'f', decimals); }
+
+// Pixels darker than mid-grey in a rectangle of an image.
+int countDark(const QImage& img, const QRect& r) {
+    int n = 0;
+    const QRect in = r.intersected(img.rect());
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 128 && qGray(img.pixel(x, y)) < 110) ++n;
+    return n;
+}
+
+Span spanFrom(const Window& w, const QString& labelName, int line, const QString& piece, int from) {
+    const auto lines = w.get<TextLabel>(labelName).shownLines();
+    if (line >= static_cast<int>(lines.size())) return {};
+    const int at = static_cast<int>(lines[static_cast<std::size_t>(line)].text.indexOf(piece, from));
+    if (at < 0) return {};
+    return spanAt(w, labelName, line, at, static_cast<int>(piece.size()));
 }
 
 void checkExponent(const Window& w, const char* overlay, const char* host, int line, const QString& before) {
@@ -104,7 +263,7 @@ void checkHalf(Window& w, const char* numerator, const char* denominator, const 
     const auto& label = w.get<TextLabel>(QString::fromLatin1(host));
     const QString text = label.shownLines()[static_cast<std::size_t>(line)].text;
     const int gapFrom = static_cast<int>(text.indexOf(before) + before.size());
-    const Span a = spanOf(w, host, line, after, gapFrom);
+    const Span a = spanFrom(w, host, line, after, gapFrom);
     QVERIFY2(a.end > 0, qPrintable(where + QStringLiteral(": no \"") + after + QLatin1Char('"')));
     // Only blanks between the two pieces: the place the half is set in.
     QVERIFY2(text.mid(gapFrom, text.indexOf(after, gapFrom) - gapFrom).trimmed().isEmpty(), qPrintable(text));

@@ -5,10 +5,13 @@
 #include "session/seams.h"
 #include "sums/sum_start.h"
 #include "graphics/pictures.h"
+#include "ui/toolkit/window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -57,6 +60,14 @@ int scriptedSum(int topic, bool easy, std::vector<double> draws, SumAreas& areas
     return session::makeSum({topic}, easy, areas.canvases);
 }
 
+void makeFirstSum(int topic, bool easy, std::vector<double> draws, SumAreas& areas) {
+    Module1::moduleStart();
+    areas.canvas2.clearInk();
+    QCOMPARE(scriptedSum(topic, easy, std::move(draws), areas), topic);
+    QCOMPARE(drawsLeft(), std::size_t(0));  // every scripted draw taken, in order, and no more
+    QCOMPARE(Module1::N, 1);
+}
+
 std::size_t drawsLeft() {
     auto* scripted = dynamic_cast<seams::ScriptedSource*>(&seams::randomSource());
     return scripted ? scripted->remaining() : std::numeric_limits<std::size_t>::max();
@@ -85,6 +96,14 @@ void addLevelRows() {
 
 namespace {
 
+bool placeCompared(const LabelAt& want) {
+    return want.place == LabelAt::Always || (want.place == LabelAt::IfShown && !want.text.isEmpty());
+}
+
+int wantedX(const LabelAt& want) {
+    return want.rightEdge > 0 ? rightAlignedAt(want.text, want.rightEdge) : want.x;
+}
+
 bool sameLabel(const char* which, const LabelAt& want, const QString& text, int x, int y) {
     if (text != want.text) {
         QTest::qFail(qPrintable(QStringLiteral("%1 label: got \"%2\", want \"%3\"")
@@ -92,9 +111,8 @@ bool sameLabel(const char* which, const LabelAt& want, const QString& text, int 
                      __FILE__, __LINE__);
         return false;
     }
-    const bool placed = want.place == LabelAt::Always || (want.place == LabelAt::IfShown && !want.text.isEmpty());
-    if (!placed) return true;
-    const int wantX = want.rightEdge > 0 ? rightAlignedAt(want.text, want.rightEdge) : want.x;
+    if (!placeCompared(want)) return true;
+    const int wantX = wantedX(want);
     if (x == wantX && y == want.y) return true;
     QTest::qFail(qPrintable(QStringLiteral("%1 label at (%2, %3), want (%4, %5)")
                                 .arg(QLatin1String(which)).arg(x).arg(y).arg(wantX).arg(want.y)),
@@ -103,6 +121,10 @@ bool sameLabel(const char* which, const LabelAt& want, const QString& text, int 
 }
 
 } // namespace
+
+bool labelMatches(const LabelAt& want, const QString& text, int x, int y) {
+    return text == want.text && (!placeCompared(want) || (x == wantedX(want) && y == want.y));
+}
 
 void checkSumRow(const SumRow& want) {
     using namespace Module1;
@@ -244,6 +266,14 @@ void checkFirstSumShares(int topic, bool easy, unsigned long long seed, int sums
     checkShares(counts, shares, tolerance);
 }
 
+void addLevelSeedRows(const std::vector<unsigned long long>& averageSeeds,
+                      const std::vector<unsigned long long>& easySeeds) {
+    QTest::addColumn<bool>("easy");
+    QTest::addColumn<unsigned long long>("seed");
+    for (unsigned long long seed : averageSeeds) QTest::addRow("Average %llu", seed) << false << seed;
+    for (unsigned long long seed : easySeeds) QTest::addRow("Easy %llu", seed) << true << seed;
+}
+
 void checkPracticeWithoutRepeats(const std::vector<int>& topics, bool easy, unsigned long long seed,
                                  SumAreas& areas, Timing timing) {
     seedDraws(seed);
@@ -341,6 +371,27 @@ QImage expectedInk(const QString& glyph, int x, int y, int size) {
     ref.TextSize = size;
     ref.DrawString(glyph, x, y);
     return ref.ink();
+}
+
+bool closeEveryWindow() {
+    std::vector<QPointer<toolkit::Window>> all;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = dynamic_cast<toolkit::Window*>(top)) all.emplace_back(w);
+    const auto isMain = [](const toolkit::Window* w) { return w->className() == QLatin1String("Window1"); };
+    bool closed = true;
+    std::vector<QPointer<toolkit::Window>> rest;
+    for (const auto& w : all) {
+        if (w && !isMain(w) && !w->isHidden()) closed = w->Close() && closed;
+        else rest.push_back(w);
+    }
+    // The main window and any window never shown (or hidden) close last.
+    const int confirmed = Module1::switch_;
+    Module1::switch_ = 1;  // quitting confirmed: the main window may close
+    for (const auto& w : rest)
+        if (w) closed = w->Close() && closed;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Module1::switch_ = confirmed;
+    return closed;
 }
 
 } // namespace testing_support

@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 #include <QRect>
 #include <QString>
+#include <QTest>
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <vector>
@@ -41,6 +43,9 @@ struct SumAreas {
 // The next sum of the practice on the one ticked `topic`, from exactly the topic draw and then
 // `draws`. Returns the topic the practice drew.
 int scriptedSum(int topic, bool easy, std::vector<double> draws, SumAreas& areas);
+// The first sum of a fresh practice on the one ticked `topic`, from exactly the topic draw and
+// then `draws`, every one of them taken, on a question area without ink.
+void makeFirstSum(int topic, bool easy, std::vector<double> draws, SumAreas& areas);
 // How many scripted draws are left untaken; the largest count when the random source is not
 // scripted at all, so that a check for none left fails.
 std::size_t drawsLeft();
@@ -51,6 +56,20 @@ void runGeneratorAlone(int topic, bool easy, SumAreas& areas);
 
 // The "easy" column of a data function, with the rows "Average" (false) and "Easy" (true).
 void addLevelRows();
+
+// The "easy" and "seed" columns of a data function: a row for each seed of each level, named
+// after them ("Average 3", "Easy 4").
+void addLevelSeedRows(const std::vector<unsigned long long>& averageSeeds,
+                      const std::vector<unsigned long long>& easySeeds);
+
+// The "row" column of a data function: the index of each of `rows`, in a row named after the
+// row's `name`.
+template <class Rows>
+void addIndexRows(const Rows& rows) {
+    QTest::addColumn<int>("row");
+    int i = 0;
+    for (const auto& row : rows) QTest::newRow(QString(row.name).toUtf8().constData()) << i++;
+}
 
 // ---- A sum's row of the table ----
 
@@ -80,6 +99,9 @@ struct SumRow {
     QString pi{};  // "", "π", or the raised "2" a pyramid sum keeps in the π slot
     std::optional<QString> piXstr{}, piYstr{};
 };
+
+// Whether a label shows `want`'s text, at its place where that is compared.
+bool labelMatches(const LabelAt& want, const QString& text, int x, int y);
 
 // Every field of the row of sum N against `want`, and no repeat flag left standing. A label's
 // failure names the label, a field's the field.
@@ -162,6 +184,18 @@ double statedPi(const QString& question);
 // The question through the "(Take " of its last line, where the π glyph goes ("" without one).
 QString throughTake(const QString& question);
 
+// The first of `kinds` whose pattern (patternOf of it) matches `text`, with its match in `m`;
+// null when none does.
+template <class Kinds, class PatternOf>
+auto firstMatching(const Kinds& kinds, PatternOf patternOf, const QString& text, QRegularExpressionMatch& m)
+    -> decltype(&*std::begin(kinds)) {
+    for (const auto& kind : kinds) {
+        m = std::invoke(patternOf, kind).match(text);
+        if (m.hasMatch()) return &kind;
+    }
+    return nullptr;
+}
+
 // True when x is a whole number of tenths (within a hair of one), as a one-decimal draw is.
 bool oneDecimal(double x);
 
@@ -190,5 +224,12 @@ QRect inkBounds(const QImage& ink);
 void checkPiGlyphInk(const QImage& ink, int piX, int piY);
 // The ink of the question area (193 x 98) carrying only `glyph`, drawn in Times `size` at (x, y).
 QImage expectedInk(const QString& glyph, int x, int y, int size);
+
+// ---- Windows ----
+
+// Closes every window a test showed, so that the next test, and the exit, find none: the
+// pages and boxes first, then the main window, its quitting confirmed for the moment; then
+// lets them go as the event loop would. True when every window closed.
+bool closeEveryWindow();
 
 } // namespace testing_support
