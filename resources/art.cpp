@@ -465,14 +465,14 @@ QImage Circle8() {
 
 // ---- Arcs and sectors ----
 
-// The circle of the arcs: centre O, radii OA and OB, the minor arc APB above and the
-// major arc AQB below.
-void arcsCircle(Art& a, QPointF O, double r, double half, bool coloured) {
-    const QPointF A = polar(O, r, 90 + half), B = polar(O, r, 90 - half);
+// The circle of the arcs: centre O, radii OA and OB at the angles given (degrees,
+// counter-clockwise from 3 o'clock), the minor arc APB above and the major arc AQB below.
+void arcsCircle(Art& a, QPointF O, double r, double toA, double toB, bool coloured) {
+    const QPointF A = polar(O, r, toA), B = polar(O, r, toB);
     QPainterPath minor;
     minor.moveTo(O);
     minor.lineTo(A);
-    minor.arcTo(QRectF(O.x() - r, O.y() - r, 2 * r, 2 * r), 90 + half, -2 * half);
+    minor.arcTo(QRectF(O.x() - r, O.y() - r, 2 * r, 2 * r), toA, toB - toA);
     minor.closeSubpath();
     a.ellipse(O.x(), O.y(), r, r, kTop, Qt::NoPen);
     if (!coloured) a.fillPath(minor, kShade, Qt::NoPen);  // the sectors figure shades the minor one
@@ -481,29 +481,34 @@ void arcsCircle(Art& a, QPointF O, double r, double half, bool coloured) {
         minorPen.setColor(QColor(30, 80, 220));
         majorPen.setColor(QColor(210, 40, 40));
     }
-    a.arc(O.x(), O.y(), r, r, 90 - half, 2 * half, minorPen);
-    a.arc(O.x(), O.y(), r, r, 90 + half, 360 - 2 * half, majorPen);
+    a.arc(O.x(), O.y(), r, r, toB, toA - toB, minorPen);
+    a.arc(O.x(), O.y(), r, r, toA, 360 - (toA - toB), majorPen);
     a.line(O.x(), O.y(), A.x(), A.y());
     a.line(O.x(), O.y(), B.x(), B.y());
     a.dot(O.x(), O.y());
 }
 
+// The arcs of a sum. Its numbers stand above the arc APB (its length, right of P), under the
+// arc AQB on the right (that arc's length), inside the angle AOB above O (the angle) and right
+// of O over OB (the radius). The circle reaches past the radius's number and keeps clear of
+// the two arcs' numbers; the radii open wide round the angle's number, OA up to the left and
+// OB a little down to the right, under the radius's number, so the minor arc is nearly half.
 QImage Arc1() {
     Art a(120, 98);
-    const QPointF O(64, 50);
-    arcsCircle(a, O, 34.5, 53, false);
+    const QPointF O(65.5, 49);
+    arcsCircle(a, O, 32.5, 152, -16, false);
     a.letter("O", 52, 61);
-    a.letter("A", 27, 28);
-    a.letter("B", 94, 28);
-    a.letter("P", 50, 14);
-    a.letter("Q", 37, 92);
+    a.letter("A", 24, 34);
+    a.letter("B", 99, 68);
+    a.letter("P", 37, 20);
+    a.letter("Q", 33, 90);
     return a.finish();
 }
 
 QImage Arc5() {
     Art a(180, 136);
     const QPointF O(64, 66);
-    arcsCircle(a, O, 51, 55, true);
+    arcsCircle(a, O, 51, 90 + 55, 90 - 55, true);
     a.letter("O", 52, 80, 13);
     a.letter("A", 10, 42, 13);
     a.letter("B", 108, 42, 13);

@@ -55,7 +55,6 @@ const std::vector<Allowance> kAllowances = {
 // Figures whose pictures are still being redrawn: their touches are expected failures, and a
 // figure that reads clear while still listed fails the test, so the list only shrinks.
 const QStringList kBeingRedrawn = {
-    QStringLiteral("Arc1"),     // the length of the arc against the letter and the circle
     QStringLiteral("Circle3"),  // the answer labels across the semicircle's outline
 };
 
