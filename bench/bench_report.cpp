@@ -1,6 +1,6 @@
-// How long a report of a whole practice (200 sums of every topic, marked) takes to print to a
-// PDF file: the first printing of the run (fonts and pictures read for the first time) and
-// the later ones. With `--pdf FILE` the first printing is written to FILE, to look at.
+// How long a report of a whole practice (200 sums, marked) takes to print to a PDF file: the
+// first printing of the run (fonts and pictures read for the first time) and the later ones,
+// for a practice of one topic (rectangles) and for one of every topic (the most figures). With `--pdf FILE` the first printing is written to FILE, to look at.
 #include "graphics/drawing_context.h"
 #include "graphics/fonts.h"
 #include "session/module1.h"
@@ -20,15 +20,15 @@
 
 namespace {
 
-// A practice of 200 sums drawn from every topic at the Average level, each first answer right
-// and each second one wrong, as the marking leaves them.
-void practise() {
+// A practice of 200 sums drawn from the given topics (none: every topic) at the Average level,
+// each first answer right and each second one wrong, as the marking leaves them.
+void practise(std::vector<int> topics) {
     using namespace Module1;
     moduleStart();
     seams::setRandomSource(seams::makeSeededSource(33));
-    std::vector<int> topics;
-    for (int topic = 1; topic <= 10; ++topic)
-        if (sums::topicAvailable(topic)) topics.push_back(topic);
+    if (topics.empty())
+        for (int topic = 1; topic <= 10; ++topic)
+            if (sums::topicAvailable(topic)) topics.push_back(topic);
     InkCanvas canvas1(120, 98), canvas2(193, 98);
     sums::SumCanvases canvases{canvas1, canvas2};
     MaxNo = kUpperBound;
@@ -57,7 +57,8 @@ bool printOnce(const QString& file) {
     return report::printReport(writer, report::pageOf(setup), kPupil, totalTime);
 }
 
-void printReport(benchmark::State& state, const QString& file) {
+void printReport(benchmark::State& state, const std::vector<int>& topics, const QString& file) {
+    practise(topics);
     for (auto _ : state)
         if (!printOnce(file)) state.SkipWithError("the report could not be printed");
     state.SetItemsProcessed(state.iterations() * Module1::N);
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     fonts::registerMapping();
-    practise();
+    practise({});
     QTemporaryDir dir;
     QString file = dir.filePath(QStringLiteral("report.pdf"));
     for (int i = 1; i + 1 < argc; ++i)
@@ -81,10 +82,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_report: the report could not be printed\n");
         return 1;
     }
-    std::printf("first printing of %d sums %7.2f ms\n", Module1::N, static_cast<double>(t.nsecsElapsed()) / 1e6);
+    std::printf("first printing of %d sums of every topic %7.2f ms\n", Module1::N,
+                static_cast<double>(t.nsecsElapsed()) / 1e6);
 
     const QString again = dir.filePath(QStringLiteral("again.pdf"));
-    benchmark::RegisterBenchmark("PrintReport200/PDF", [again](benchmark::State& s) { printReport(s, again); })
+    benchmark::RegisterBenchmark("PrintReport200/OneTopic", [again](benchmark::State& s) { printReport(s, {1}, again); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PrintReport200/EveryTopic", [again](benchmark::State& s) { printReport(s, {}, again); })
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

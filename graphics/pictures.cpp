@@ -116,13 +116,9 @@ QByteArray formatBySignature(const QByteArray& head) {
     return {};
 }
 
-Picture load(std::size_t row) {
-    Picture& cached = caches()[row];
-    if (cached) return cached;
-    const QString folder = resourceFolder();
-    if (folder.isEmpty()) return {};
-    // Exact file name, no extension added; the format is told from the content.
-    const QString path = QDir(folder).filePath(QString::fromUtf8(kRows[row].file));
+// Reads one picture file into the format every paint draws fastest; a null image when the
+// file is missing or cannot be read.
+QImage readPicture(const QString& path) {
     if (!QFileInfo(path).isFile()) return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
@@ -134,9 +130,24 @@ Picture load(std::size_t row) {
     QImage image = reader.read();
     if (image.isNull()) return {};
     // Once, here: the format every paint draws fastest.
-    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+Picture load(std::size_t row) {
+    Picture& cached = caches()[row];
+    if (cached) return cached;
+    const QString folder = resourceFolder();
+    if (folder.isEmpty()) return {};
+    // Exact file name, no extension added; the format is told from the content.
+    QImage image = readPicture(QDir(folder).filePath(QString::fromUtf8(kRows[row].file)));
+    if (image.isNull()) return {};
     cached = std::make_shared<const QImage>(std::move(image));
     return cached;
+}
+
+std::vector<Picture>& printCaches() {
+    static std::vector<Picture> cache(kRows.size());
+    return cache;
 }
 
 } // namespace
@@ -158,6 +169,32 @@ QString nameOf(const Picture& picture) {
     for (std::size_t i = 0; i < kRows.size(); ++i)
         if (caches()[i] == picture) return QString::fromUtf8(kRows[i].name);
     return {};
+}
+
+Picture forPrint(const Picture& picture) {
+    if (!picture || picture->isNull()) return picture;
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        if (caches()[i] != picture) continue;
+        Picture& kept = printCaches()[i];
+        if (kept) return kept;
+        kept = picture;  // unless a print version of the very same picture is found
+        const QString folder = resourceFolder();
+        if (folder.isEmpty()) return kept;
+        QImage print = readPicture(QDir(folder).filePath(QString::fromLatin1(kPrintFolder) + QLatin1Char('/') +
+                                                         QString::fromUtf8(kRows[i].file)));
+        if (!print.isNull() && print.width() % picture->width() == 0 &&
+            print.width() / picture->width() > 1 &&
+            print.size() == picture->size() * (print.width() / picture->width())) {
+            print.setDevicePixelRatio(print.width() / picture->width());
+            kept = std::make_shared<const QImage>(std::move(print));
+        }
+        return kept;
+    }
+    return picture;
+}
+
+void releasePrintVersions() {
+    for (Picture& kept : printCaches()) kept.reset();
 }
 
 void setExecutableFolderForTesting(const QString& folder) { executableFolderOverride() = folder; }

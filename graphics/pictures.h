@@ -30,6 +30,18 @@ QString resourceFolder();
 // Tests point the loader at another executable folder; an empty text restores the real one.
 void setExecutableFolderForTesting(const QString& folder);
 
+// The print versions: the picture program also draws each picture at kPrintScale times its
+// size each way into the Print folder of the resource folder, under the same file name.
+inline constexpr int kPrintScale = 4;
+inline constexpr const char* kPrintFolder = "Print";
+
+// The print version of a loaded picture: the same picture at print resolution, its device
+// pixel ratio set so that it draws in the very place and size of the picture itself. A picture
+// without a print version (or one that does not match it) is handed back as it is. Print
+// versions are kept until releasePrintVersions(), so that a printing reads each once.
+Picture forPrint(const Picture& picture);
+void releasePrintVersions();
+
 // One accessor per picture.
 Picture Rect1();
 Picture star();

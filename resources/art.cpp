@@ -47,11 +47,21 @@ QPen helperPen() {
     return pen;
 }
 
-// A picture being drawn: an image with a painter on it.
+// How many image pixels a picture's pixel takes while it is drawn: 1 for the screen, more for
+// a print version (drawScaled).
+int& drawingScale() {
+    static int scale = 1;
+    return scale;
+}
+
+// A picture being drawn: an image with a painter on it. Every drawing is given in the
+// picture's own pixels; at a scale above 1 the image has that many times the pixels each way
+// and the painter multiplies every length, text included.
 class Art {
 public:
     Art(int width, int height, bool transparent = false)
-        : image_(width, height, QImage::Format_ARGB32_Premultiplied) {
+        : image_(width * drawingScale(), height * drawingScale(), QImage::Format_ARGB32_Premultiplied) {
+        image_.setDevicePixelRatio(drawingScale());
         image_.fill(transparent ? QColor(Qt::transparent) : QColor(Qt::white));
         p.begin(&image_);
         p.setRenderHint(QPainter::Antialiasing, true);
@@ -1040,6 +1050,13 @@ QImage QVBk3() {
 }
 
 } // namespace
+
+QImage drawScaled(const Drawing& drawing, int scale) {
+    drawingScale() = scale;
+    QImage image = drawing.draw();
+    drawingScale() = 1;
+    return image;
+}
 
 const std::vector<Drawing>& drawings() {
     static const std::vector<Drawing> all = {

@@ -16,6 +16,11 @@ struct Drawing {
 // Every picture this program draws, by picture name.
 const std::vector<Drawing>& drawings();
 
+// Draws a picture `scale` times larger each way: the same picture, every length and letter
+// multiplied, for printing at a higher resolution (the image's device pixel ratio is the
+// scale). Drawings made outside the common style come back at their natural size.
+QImage drawScaled(const Drawing& drawing, int scale);
+
 // The sprite pictures of the circles revision page (art_circles.cpp) and the frames of the
 // cylinder's unrolling (art_cylinders.cpp).
 std::vector<Drawing> circleAnimationDrawings();

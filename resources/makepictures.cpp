@@ -61,6 +61,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "makepictures: cannot make %s\n", argv[1]);
         return 1;
     }
+    const QDir printFolder(folder.filePath(QString::fromLatin1(Pictures::kPrintFolder)));
+    if (!printFolder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "makepictures: cannot make %s\n", qPrintable(printFolder.path()));
+        return 1;
+    }
     int failures = 0;
     for (const art::Drawing& drawing : art::drawings()) {
         const char* file = nullptr;
@@ -72,9 +77,22 @@ int main(int argc, char* argv[]) {
             continue;
         }
         const QString path = folder.filePath(QString::fromUtf8(file));
+        // The print version: the same picture drawn at print resolution, printed by the report
+        // in the screen picture's place and size.
+        const QImage drawn = drawing.draw();
+        // (The window's backdrop is never printed.)
+        const bool printable = qstrcmp(drawing.name, "QVBk3") != 0;
+        const QImage print = printable ? art::drawScaled(drawing, Pictures::kPrintScale) : QImage();
+        if (printable && print.size() == drawn.size() * Pictures::kPrintScale) {
+            const QString printPath = printFolder.filePath(QString::fromUtf8(file));
+            if (!compact(print).save(printPath, "PNG")) {
+                std::fprintf(stderr, "makepictures: cannot write %s\n", qPrintable(printPath));
+                ++failures;
+            }
+        }
         // A picture of few colours (the backdrop has some two dozen) is written with a palette:
         // the same pixels, read back in a fraction of the time and memory.
-        if (!compact(drawing.draw()).save(path, "PNG")) {
+        if (!compact(drawn).save(path, "PNG")) {
             std::fprintf(stderr, "makepictures: cannot write %s\n", qPrintable(path));
             ++failures;
         }

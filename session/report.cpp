@@ -2,6 +2,7 @@
 
 #include "session/module1.h"
 #include "session/numbers.h"
+#include "graphics/pictures.h"
 
 #include <QHash>
 #include <QPagedPaintDevice>
@@ -192,7 +193,9 @@ void drawSumBlock(DrawingContext& g, int k, int B) {
     using namespace Module1;
     const int F = B - 14;
 
-    g.DrawPicture(Fig[k], kFigureX, F);
+    // The figure at print resolution where the picture program drew it so, in the same place
+    // and size.
+    g.DrawPicture(Pictures::forPrint(Fig[k]), kFigureX, F);
     g.DrawString(Str(QN[k]) + QStringLiteral("."), kNumberX, B);
 
     // Figure labels keep their place over the figure: (x, y) of the figure area prints at
@@ -351,7 +354,9 @@ bool printReport(QPagedPaintDevice& printer, const ReportPage& page, const Pupil
     bool pagesTaken = true;
     drawReport(g, [&] { pagesTaken = printer.newPage() && pagesTaken; }, page, details, totalTime);
     g.setPainter(nullptr);
-    if (painter.end() && pagesTaken) return true;
+    const bool ended = painter.end();
+    Pictures::releasePrintVersions();
+    if (ended && pagesTaken) return true;
     restorePrintedMarks(before);
     return false;
 }
