@@ -7,6 +7,7 @@
 #include "graphics/text_layout.h"
 #include "session/help_dispatch.h"
 #include "session/module1.h"
+#include "support/page_checks.h"
 #include "support/test_support.h"
 #include "tutorial/chain.h"
 #include "tutorial/engine/page.h"
@@ -23,6 +24,7 @@
 #include <cmath>
 
 using namespace toolkit;
+using namespace page_checks;
 
 namespace {
 
@@ -187,27 +189,6 @@ const PageInfo kPages[] = {
     {"HelpWindow18", "Arcs and Sectors", 1, 2, 18}, {"HelpWindow19", "Arcs and Sectors", 3, 2, 19},
     {"HelpWindow20", "Arcs and Sectors", 5, 2, 20},
 };
-
-Window* page(const QString& name) { return registry::findByClassName(name); }
-
-QStringList openPages() {
-    QStringList out;
-    for (const QString& name : tutorial::chain::allPages())
-        if (page(name)) out << name;
-    return out;
-}
-
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-void closeAll() {
-    for (const QString& name : openPages()) page(name)->Close();
-    settle();
-}
-
-bool shown(const Window& w, const char* name) {
-    Control* c = w.findControl(QString::fromLatin1(name));
-    return c && c->widget() && !c->widget()->isHidden();
-}
 
 QRect windowRect(const Window& w, QWidget* c) {
     return QRect(c->mapTo(const_cast<Window*>(&w), QPoint(0, 0)), c->size());

@@ -8,6 +8,7 @@
 #include "graphics/text_layout.h"
 #include "session/help_dispatch.h"
 #include "session/module1.h"
+#include "support/page_checks.h"
 #include "support/test_support.h"
 #include "tutorial/chain.h"
 #include "tutorial/cylinders/revision8.h"
@@ -27,6 +28,7 @@
 #include <set>
 
 using namespace toolkit;
+using namespace page_checks;
 
 namespace {
 
@@ -210,104 +212,12 @@ const TextRow kTexts[] = {
 
 const char* const kHelpWindows[] = {"HelpWindow27", "HelpWindow28", "HelpWindow29", "HelpWindow30", "HelpWindow30a"};
 
-Window* page(const QString& name) { return registry::findByClassName(name); }
-Window* page(const char* name) { return page(QString::fromLatin1(name)); }
-
-QStringList openPages() {
-    QStringList out;
-    for (const QString& name : tutorial::chain::allPages())
-        if (page(name)) out << name;
-    return out;
-}
-
-// Lets the closed windows go, as the event loop would.
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-void closeAll() {
-    for (const QString& name : openPages()) page(name)->Close();
-    settle();
-}
-
 Window& opened(const char* name) {
     if (!page(name)) {
         closeAll();
         tutorial::openPage(QString::fromLatin1(name));
     }
     return *page(name);
-}
-
-std::set<QString> shownControls(const Window& w) {
-    std::set<QString> out;
-    for (Control* c : w.controls())
-        if (c->widget() && !c->widget()->isHidden()) out.insert(c->name());
-    return out;
-}
-
-bool shown(const Window& w, const char* name) {
-    Control* c = w.findControl(QString::fromLatin1(name));
-    return c && c->widget() && !c->widget()->isHidden();
-}
-
-void push(const QString& pageName, const char* button) {
-    Window* w = page(pageName);
-    QVERIFY2(w, qPrintable(pageName));
-    auto& b = w->get<PushButton>(QString::fromLatin1(button));
-    QVERIFY2(!b.isHidden(), qPrintable(pageName + QLatin1Char('.') + QLatin1String(button)));
-    QTest::mouseClick(&b, Qt::LeftButton);
-    settle();
-}
-
-void tick(std::initializer_list<int> topics) {
-    auto& main = *find<Window1>();
-    for (int k = 1; k <= 10; ++k) {
-        const bool on = std::find(topics.begin(), topics.end(), k) != topics.end();
-        main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(on);
-    }
-}
-
-// A control's left and top in window coordinates.
-QPoint windowPos(const Window& w, const char* name) {
-    QWidget* c = w.findControl(QString::fromLatin1(name))->widget();
-    return c->mapTo(const_cast<Window*>(&w), QPoint(0, 0));
-}
-QPoint windowPos(const Window& w, const QString& name) { return windowPos(w, qPrintable(name)); }
-
-// Where a piece of a label's shown line lies, in window x: its start and end.
-struct Span {
-    double start = 0, end = 0, baseline = 0, lineTop = 0;
-};
-Span spanOf(const Window& w, const char* labelName, int line, const QString& piece, bool lastOccurrence = false) {
-    const auto& label = w.get<TextLabel>(QString::fromLatin1(labelName));
-    const auto lines = label.shownLines();
-    if (line >= static_cast<int>(lines.size())) return {};
-    const auto& l = lines[static_cast<std::size_t>(line)];
-    const auto at = lastOccurrence ? l.text.lastIndexOf(piece) : l.text.indexOf(piece);
-    if (at < 0) return {};
-    TextStyle plain = label.textStyle();
-    plain.underline = false;
-    const QFont f = plain.font();
-    const QPoint origin = windowPos(w, labelName);
-    Span s;
-    s.start = origin.x() + l.x + text_layout::width(l.text.left(at), f);
-    s.end = origin.x() + l.x + text_layout::width(l.text.left(at + piece.size()), f);
-    s.baseline = origin.y() + l.baseline;
-    s.lineTop = origin.y() + label.textStyle().size * line;
-    return s;
-}
-
-int countDark(const QImage& img, const QRect& r) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (qAlpha(img.pixel(x, y)) > 128 && qGray(img.pixel(x, y)) < 110) ++n;
-    return n;
-}
-
-bool blank(const QImage& img) {
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(img.pixel(x, y)) != 0) return false;
-    return true;
 }
 
 int leading(const QString& s) {

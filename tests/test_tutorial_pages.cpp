@@ -6,6 +6,7 @@
 #include "graphics/fonts.h"
 #include "session/module1.h"
 #include "graphics/text_layout.h"
+#include "support/page_checks.h"
 #include "support/test_support.h"
 #include "tutorial/chain.h"
 #include "tutorial/engine/page.h"
@@ -21,6 +22,7 @@
 #include <set>
 
 using namespace toolkit;
+using namespace page_checks;
 
 namespace {
 
@@ -124,89 +126,6 @@ const TextRow kTexts[] = {
     {"HelpWindow4", "StaticText13", "Solution 12"},
 };
 
-Window* page(const QString& name) { return registry::findByClassName(name); }
-
-QStringList openPages() {
-    QStringList out;
-    for (const QString& name : tutorial::chain::allPages())
-        if (page(name)) out << name;
-    return out;
-}
-
-// Lets the closed windows go, as the event loop would.
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-void closeAll() {
-    for (const QString& name : openPages()) page(name)->Close();
-    settle();
-}
-
-std::set<QString> shownControls(const Window& w) {
-    std::set<QString> out;
-    for (Control* c : w.controls())
-        if (c->widget() && !c->widget()->isHidden()) out.insert(c->name());
-    return out;
-}
-
-bool shown(const Window& w, const char* name) {
-    Control* c = w.findControl(QString::fromLatin1(name));
-    return c && c->widget() && !c->widget()->isHidden();
-}
-
-void push(const QString& pageName, const char* button) {
-    Window* w = page(pageName);
-    QVERIFY2(w, qPrintable(pageName));
-    auto& b = w->get<PushButton>(QString::fromLatin1(button));
-    QVERIFY2(!b.isHidden(), qPrintable(pageName + QLatin1Char('.') + QLatin1String(button)));
-    QTest::mouseClick(&b, Qt::LeftButton);
-    settle();
-}
-
-void tick(std::initializer_list<int> topics) {
-    auto& main = *find<Window1>();
-    for (int k = 1; k <= 10; ++k) {
-        const bool on = std::find(topics.begin(), topics.end(), k) != topics.end();
-        main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(on);
-    }
-}
-
-// A window's control's left and top in window coordinates.
-QPoint windowPos(const Window& w, const char* name) {
-    QWidget* c = w.findControl(QString::fromLatin1(name))->widget();
-    return c->mapTo(const_cast<Window*>(&w), QPoint(0, 0));
-}
-
-// Where a piece of a label's shown line lies, in window x: its start and end.
-struct Span {
-    double start = 0, end = 0, baseline = 0, lineTop = 0;
-};
-Span spanOf(const Window& w, const char* labelName, int line, const QString& piece, bool lastOccurrence = false) {
-    const auto& label = w.get<TextLabel>(QString::fromLatin1(labelName));
-    const auto lines = label.shownLines();
-    if (line >= static_cast<int>(lines.size())) return {};
-    const auto& l = lines[static_cast<std::size_t>(line)];
-    const auto at = lastOccurrence ? l.text.lastIndexOf(piece) : l.text.indexOf(piece);
-    if (at < 0) return {};
-    TextStyle plain = label.textStyle();
-    plain.underline = false;
-    const QFont f = plain.font();
-    const QPoint origin = windowPos(w, labelName);
-    Span s;
-    s.start = origin.x() + l.x + text_layout::width(l.text.left(at), f);
-    s.end = origin.x() + l.x + text_layout::width(l.text.left(at + piece.size()), f);
-    s.baseline = origin.y() + l.baseline;
-    s.lineTop = origin.y() + 12.0 * line;
-    return s;
-}
-
-int countColour(const QImage& img, const QRect& r, QRgb colour) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if ((img.pixel(x, y) | 0xff000000u) == (colour | 0xff000000u) && qAlpha(img.pixel(x, y)) == 255) ++n;
-    return n;
-}
-
 // Text is drawn smoothed: its pixels are counted by lightness, not by one exact colour.
 int countLight(const QImage& img, const QRect& r) {
     int n = 0;
@@ -216,20 +135,6 @@ int countLight(const QImage& img, const QRect& r) {
             if (qAlpha(p) == 255 && qRed(p) > 170 && qGreen(p) > 220 && qBlue(p) > 170) ++n;
         }
     return n;
-}
-int countDark(const QImage& img, const QRect& r) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (qAlpha(img.pixel(x, y)) > 128 && qGray(img.pixel(x, y)) < 110) ++n;
-    return n;
-}
-
-bool blank(const QImage& img) {
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(img.pixel(x, y)) != 0) return false;
-    return true;
 }
 
 const QRgb kGreen = qRgb(0x00, 0xc8, 0x00);
@@ -579,7 +484,7 @@ private slots:
         QFETCH(QString, digits);
         QVERIFY(tutorial::openPage(pageName));
         const Window& w = *page(pageName);
-        const Span s = spanOf(w, qPrintable(host), line, digits, true);
+        const Span s = lastSpanOf(w, host, line, digits);
         QVERIFY(s.end > 0);
         const QLine bar = w.get<LineShape>(QStringLiteral("Line1")).line();
         const QPoint origin = w.get<LineShape>(QStringLiteral("Line1")).parentWidget()->mapTo(const_cast<Window*>(&w), QPoint(0, 0));
@@ -595,7 +500,7 @@ private slots:
 
         // The bar and the sign read as one: the bar starts where the sign's rising stroke
         // ends, at the top of the sign's ink.
-        const Span sign = spanOf(w, qPrintable(host), line, QStringLiteral("√"), true);
+        const Span sign = lastSpanOf(w, host, line, QStringLiteral("√"));
         QVERIFY(sign.end > 0);
         TextStyle plain = w.get<TextLabel>(host).textStyle();
         plain.underline = false;

@@ -10,6 +10,7 @@
 #include "plane_quads_support.h"
 #include "session/help_dispatch.h"
 #include "session/module1.h"
+#include "support/page_checks.h"
 #include "support/test_support.h"
 #include "tutorial/chain.h"
 #include "tutorial/engine/page.h"
@@ -23,6 +24,7 @@
 #include <set>
 
 using namespace toolkit;
+using namespace page_checks;
 
 namespace {
 
@@ -192,42 +194,12 @@ const TextRow kTexts[] = {
      "Height of parallelogram = Area ÷ Base"},
 };
 
-Window* page(const QString& name) { return registry::findByClassName(name); }
-Window* page(const char* name) { return page(QString::fromLatin1(name)); }
-
-QStringList openPages() {
-    QStringList out;
-    for (const QString& name : tutorial::chain::allPages())
-        if (page(name)) out << name;
-    return out;
-}
-
-// Lets the closed windows go, as the event loop would.
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-void closeAll() {
-    for (const QString& name : openPages()) page(name)->Close();
-    settle();
-}
-
 Window& openFresh(const char* name) {
     if (!page(name)) {
         closeAll();
         tutorial::openPage(QString::fromLatin1(name));
     }
     return *page(name);
-}
-
-bool shown(const Window& w, const char* name) {
-    Control* c = w.findControl(QString::fromLatin1(name));
-    return c && c->widget() && !c->widget()->isHidden();
-}
-
-std::set<QString> shownControls(const Window& w) {
-    std::set<QString> out;
-    for (Control* c : w.controls())
-        if (c->widget() && !c->widget()->isHidden()) out.insert(c->name());
-    return out;
 }
 
 // Which of Back, Close and Next a page shows.
@@ -238,50 +210,6 @@ QString buttonsOf(const char* name) {
     for (const char* b : {"BackButton", "CButton", "NextButton"})
         if (shown(*w, b)) out << QString::fromLatin1(b);
     return out.join(QLatin1Char(' '));
-}
-
-void push(const char* pageName, const char* button) {
-    Window* w = page(pageName);
-    QVERIFY2(w, pageName);
-    auto& b = w->get<PushButton>(QString::fromLatin1(button));
-    QVERIFY2(!b.isHidden(), qPrintable(QString::fromLatin1(pageName) + QLatin1Char('.') + QLatin1String(button)));
-    QTest::mouseClick(&b, Qt::LeftButton);
-    settle();
-}
-
-void tick(std::initializer_list<int> topics) {
-    auto& main = *find<Window1>();
-    for (int k = 1; k <= 10; ++k) {
-        const bool on = std::find(topics.begin(), topics.end(), k) != topics.end();
-        main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(on);
-    }
-}
-
-// A control's left and top in window coordinates.
-QPoint windowPos(const Window& w, const char* name) {
-    QWidget* c = w.findControl(QString::fromLatin1(name))->widget();
-    return c->mapTo(const_cast<Window*>(&w), QPoint(0, 0));
-}
-
-// Where a piece of a label's shown line lies, in window pixels.
-struct Span {
-    double start = 0, end = 0, lineEnd = 0, lineTop = 0;
-};
-Span spanOf(const Window& w, const char* labelName, int line, const QString& piece) {
-    const auto& label = w.get<TextLabel>(QString::fromLatin1(labelName));
-    const auto lines = label.shownLines();
-    if (line >= static_cast<int>(lines.size())) return {};
-    const auto& l = lines[static_cast<std::size_t>(line)];
-    const auto at = l.text.indexOf(piece);
-    if (at < 0) return {};
-    const QFont f = label.textStyle().font();
-    const QPoint origin = windowPos(w, labelName);
-    Span s;
-    s.start = origin.x() + l.x + text_layout::width(l.text.left(at), f);
-    s.end = origin.x() + l.x + text_layout::width(l.text.left(at + piece.size()), f);
-    s.lineEnd = origin.x() + l.x + text_layout::width(l.text.trimmed().isEmpty() ? QString() : l.text, f);
-    s.lineTop = origin.y() + 12.0 * line;
-    return s;
 }
 
 int leadingBlanks(const QString& s) {
@@ -304,12 +232,6 @@ bool is(const QImage& img, int x, int y, QRgb colour) {
     const QRgb p = img.pixel(x, y);
     return qAlpha(p) == 255 && (p | 0xff000000u) == (colour | 0xff000000u);
 }
-int countColour(const QImage& img, const QRect& r, QRgb colour) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) n += is(img, x, y, colour) ? 1 : 0;
-    return n;
-}
 // Text is drawn smoothed: its pixels are told by their hue, not one exact colour.
 int countReddish(const QImage& img, const QRect& r) {
     int n = 0;
@@ -319,19 +241,6 @@ int countReddish(const QImage& img, const QRect& r) {
             if (qAlpha(p) > 128 && qRed(p) > 120 && qGreen(p) < 90 && qBlue(p) < 90) ++n;
         }
     return n;
-}
-int countDark(const QImage& img, const QRect& r) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (qAlpha(img.pixel(x, y)) > 128 && qGray(img.pixel(x, y)) < 110) ++n;
-    return n;
-}
-bool blank(const QImage& img) {
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(img.pixel(x, y)) != 0) return false;
-    return true;
 }
 
 Revision2& revision() { return static_cast<Revision2&>(*page("Revision2")); }

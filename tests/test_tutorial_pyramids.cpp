@@ -9,6 +9,7 @@
 #include "graphics/text_layout.h"
 #include "session/module1.h"
 #include "ui/toolkit/controls.h"
+#include "support/page_checks.h"
 #include "support/test_support.h"
 #include "tutorial/chain.h"
 #include "tutorial/engine/page.h"
@@ -22,6 +23,7 @@
 #include <set>
 
 using namespace toolkit;
+using namespace page_checks;
 
 namespace {
 
@@ -478,53 +480,12 @@ const OverlayRow kOverlays[] = {
 
 const char* const kHelpWindows[] = {"HelpWindow31", "HelpWindow32", "HelpWindow33", "HelpWindow34"};
 
-QString expand(const char* text) { return QString::fromUtf8(text); }
-
-Window* page(const QString& name) { return registry::findByClassName(name); }
-Window* page(const char* name) { return page(QString::fromLatin1(name)); }
-
-QStringList openPages() {
-    QStringList out;
-    for (const QString& name : tutorial::chain::allPages())
-        if (page(name)) out << name;
-    for (const char* extra : {"DetailsWindow"})
-        if (page(extra)) out << QString::fromLatin1(extra);
-    return out;
-}
-
-// Lets the closed windows go, as the event loop would.
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-void closeAll() {
-    for (const QString& name : openPages()) page(name)->Close();
-    settle();
-}
-
 Window& open(const char* name) {
     if (!page(name)) {
         closeAll();
         tutorial::openPage(QString::fromLatin1(name));
     }
     return *page(name);
-}
-
-bool shown(const Window& w, const char* name) {
-    Control* c = w.findControl(QString::fromLatin1(name));
-    return c && c->widget() && !c->widget()->isHidden();
-}
-
-std::set<QString> shownControls(const Window& w) {
-    std::set<QString> out;
-    for (Control* c : w.controls())
-        if (c->widget() && !c->widget()->isHidden()) out.insert(c->name());
-    return out;
-}
-
-bool blank(const QImage& img) {
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(img.pixel(x, y)) != 0) return false;
-    return true;
 }
 
 // Which of Back, Close and Next a page offers, as "BCN" with a dash for each one hidden.
@@ -535,36 +496,14 @@ QString offers(const char* pageName) {
            (shown(*w, "NextButton") ? "N" : "-");
 }
 
-void push(const char* pageName, const char* button) {
-    Window* w = page(pageName);
-    QVERIFY2(w, pageName);
-    auto& b = w->get<PushButton>(QString::fromLatin1(button));
-    QVERIFY2(!b.isHidden(), qPrintable(QString::fromLatin1(pageName) + QLatin1Char('.') + QLatin1String(button)));
-    QTest::mouseClick(&b, Qt::LeftButton);
-    settle();
-}
-
-void tick(const std::vector<int>& topics) {
-    auto& main = *find<Window1>();
-    for (int k = 1; k <= 10; ++k) {
-        const bool on = std::find(topics.begin(), topics.end(), k) != topics.end();
-        main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(on);
-    }
-}
-
-QPoint windowPos(const Window& w, const char* name) {
-    QWidget* c = w.findControl(QString::fromLatin1(name))->widget();
-    return c->mapTo(const_cast<Window*>(&w), QPoint(0, 0));
-}
-
 // A piece of a label's shown line in window x, the run of blanks after it, and the line's
 // top and baseline.
-struct Span {
+struct GapSpan {
     bool found = false;
     double start = 0, end = 0, gapEnd = 0, baseline = 0, lineTop = 0;
     bool atLineEnd = false;  // the blanks after the piece end its line
 };
-Span spanOf(const Window& w, const char* labelName, int line, const QString& piece) {
+GapSpan gapSpanOf(const Window& w, const char* labelName, int line, const QString& piece) {
     const auto& label = w.get<TextLabel>(QString::fromLatin1(labelName));
     const auto lines = label.shownLines();
     if (line >= static_cast<int>(lines.size())) return {};
@@ -579,7 +518,7 @@ Span spanOf(const Window& w, const char* labelName, int line, const QString& pie
     const QFont f = plain.font();
     const QPoint origin = windowPos(w, labelName);
     const double x0 = origin.x() + lines[static_cast<std::size_t>(line)].x;
-    Span s;
+    GapSpan s;
     s.found = true;
     s.atLineEnd = gap == text.size();
     s.start = x0 + text_layout::width(text.left(at), f);
@@ -741,7 +680,7 @@ private slots:
         while (shown(w, "PushButton1") && QByteArray(r.page) == "Revision9")
             w.get<PushButton>(QStringLiteral("PushButton1")).Push();
         QVERIFY2(shown(w, r.overlay) && w.findControl(QString::fromLatin1(r.overlay))->widget()->isVisible(), r.overlay);
-        const Span s = spanOf(w, r.host, r.line, QString::fromUtf8(r.before));
+        const GapSpan s = gapSpanOf(w, r.host, r.line, QString::fromUtf8(r.before));
         QVERIFY2(s.found, "the text before the overlay is on its line");
         const QPoint at = windowPos(w, r.overlay);
         const auto [left, right] = glyphExtent(w, r.overlay);
@@ -776,7 +715,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, digits);
         const Window& w = open(qPrintable(pageName));
-        const Span s = spanOf(w, qPrintable(host), line, digits);
+        const GapSpan s = gapSpanOf(w, qPrintable(host), line, digits);
         QVERIFY(s.found);
         const auto& bar = w.get<LineShape>(QStringLiteral("Line1"));
         const QLine onWindow = bar.line().translated(bar.parentWidget()->mapTo(const_cast<Window*>(&w), QPoint(0, 0)));

@@ -9,6 +9,7 @@
 #include "graphics/pictures.h"
 #include "graphics/text_layout.h"
 #include "session/module1.h"
+#include "support/page_checks.h"
 #include "support/test_support.h"
 #include "tutorial/chain.h"
 #include "tutorial/engine/page.h"
@@ -21,6 +22,7 @@
 #include <set>
 
 using namespace toolkit;
+using namespace page_checks;
 
 namespace {
 
@@ -205,24 +207,6 @@ const TextRow kTexts[] = {
 
 const char* const kHelpWindows[] = {"HelpWindow35", "HelpWindow36", "HelpWindow37", "HelpWindow38"};
 
-Window* page(const QString& name) { return registry::findByClassName(name); }
-Window* page(const char* name) { return page(QString::fromLatin1(name)); }
-
-QStringList openPages() {
-    QStringList out;
-    for (const QString& name : tutorial::chain::allPages())
-        if (page(name)) out << name;
-    return out;
-}
-
-// Lets the closed windows go, as the event loop would.
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-void closeAll() {
-    for (const QString& name : openPages()) page(name)->Close();
-    settle();
-}
-
 Window& open(const char* name) {
     if (!page(name)) {
         closeAll();
@@ -231,59 +215,10 @@ Window& open(const char* name) {
     return *page(name);
 }
 
-bool shown(const Window& w, const char* name) {
-    Control* c = w.findControl(QString::fromLatin1(name));
-    return c && c->widget() && !c->widget()->isHidden();
-}
-
-void push(const char* pageName, const char* button) {
-    Window* w = page(pageName);
-    QVERIFY2(w, pageName);
-    auto& b = w->get<PushButton>(QString::fromLatin1(button));
-    QVERIFY2(!b.isHidden(), button);
-    QTest::mouseClick(&b, Qt::LeftButton);
-    settle();
-}
-
-void tick(std::initializer_list<int> topics) {
-    auto& main = *find<Window1>();
-    for (int k = 1; k <= 10; ++k) {
-        const bool on = std::find(topics.begin(), topics.end(), k) != topics.end();
-        main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(on);
-    }
-}
-
-QPoint windowPos(const Window& w, const QString& name) {
-    QWidget* c = w.findControl(name)->widget();
-    return c->mapTo(const_cast<Window*>(&w), QPoint(0, 0));
-}
-
 QFont plainFont(const TextLabel& label) {
     TextStyle s = label.textStyle();
     s.underline = false;
     return s.font();
-}
-
-// Where a piece of a label's shown line lies, in window x: its start and end, the baseline and
-// the line's top.
-struct Span {
-    double start = 0, end = 0, baseline = 0, lineTop = 0;
-};
-Span spanOf(const Window& w, const char* labelName, int line, const QString& piece, bool last = false) {
-    const auto& label = w.get<TextLabel>(QString::fromLatin1(labelName));
-    const auto lines = label.shownLines();
-    if (line >= static_cast<int>(lines.size())) return {};
-    const auto& l = lines[static_cast<std::size_t>(line)];
-    const auto at = last ? l.text.lastIndexOf(piece) : l.text.indexOf(piece);
-    if (at < 0) return {};
-    const QFont f = plainFont(label);
-    const QPoint origin = windowPos(w, QString::fromLatin1(labelName));
-    Span s;
-    s.start = origin.x() + l.x + text_layout::width(l.text.left(at), f);
-    s.end = origin.x() + l.x + text_layout::width(l.text.left(at + piece.size()), f);
-    s.baseline = origin.y() + l.baseline;
-    s.lineTop = origin.y() + 12.0 * line;
-    return s;
 }
 
 // The ink of each glyph a label shows, in window coordinates.
@@ -315,14 +250,6 @@ std::set<QString> shownButtons(const Window& w) {
     for (const char* b : {"BackButton", "CButton", "NextButton"})
         if (shown(w, b)) out.insert(QString::fromLatin1(b));
     return out;
-}
-
-int countDark(const QImage& img, const QRect& r) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (img.valid(x, y) && qAlpha(img.pixel(x, y)) > 128 && qGray(img.pixel(x, y)) < 110) ++n;
-    return n;
 }
 
 using Hosts = std::vector<std::pair<const char*, const char*>>;
@@ -909,7 +836,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, base);
         const Window& w = open(qPrintable(pageName));
-        const Span s = spanOf(w, qPrintable(host), line, base, true);
+        const Span s = lastSpanOf(w, host, line, base);
         QVERIFY2(s.end > 0, "the base is on its line");
         const Glyph g = glyphsOf(w, w.get<TextLabel>(overlay))[0];
         const QString where = QStringLiteral("digit ink %1..%2 from %3; base ends at %4, line top %5")

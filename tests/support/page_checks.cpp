@@ -19,8 +19,11 @@ Window* page(const QString& name) { return registry::findByClassName(name); }
 
 QStringList openPages() {
     QStringList out;
-    for (const QString& name : tutorial::chain::allPages())
+    const QStringList tour = tutorial::chain::allPages();
+    for (const QString& name : tour)
         if (page(name)) out << name;
+    for (const QString& name : tutorial::pageNames())
+        if (!tour.contains(name) && page(name)) out << name;
     return out;
 }
 
@@ -55,7 +58,7 @@ bool push(const QString& pageName, const char* button) {
     return true;
 }
 
-void tick(std::initializer_list<int> topics) {
+void tick(const std::vector<int>& topics) {
     auto& main = *find<Window1>();
     for (int k = 1; k <= 10; ++k) {
         const bool on = std::find(topics.begin(), topics.end(), k) != topics.end();
@@ -99,6 +102,7 @@ Span spanAt(const Window& w, const QString& labelName, int line, int from, int l
     s.end = origin.x() + l.x + text_layout::width(l.text.left(from + length), f);
     s.baseline = origin.y() + l.baseline;
     s.lineTop = origin.y() + 12.0 * line;
+    s.lineEnd = origin.x() + l.x + text_layout::width(l.text.trimmed().isEmpty() ? QString() : l.text, f);
     s.found = true;
     return s;
 }
@@ -230,6 +234,14 @@ int countDark(const QImage& img, const QRect& r) {
         for (int x = in.left(); x <= in.right(); ++x)
             if (qAlpha(img.pixel(x, y)) > 128 && qGray(img.pixel(x, y)) < 110) ++n;
     return n;
+}
+
+Span lastSpanOf(const Window& w, const QString& labelName, int line, const QString& piece) {
+    const auto lines = w.get<TextLabel>(labelName).shownLines();
+    if (line >= static_cast<int>(lines.size())) return {};
+    const int at = static_cast<int>(lines[static_cast<std::size_t>(line)].text.lastIndexOf(piece));
+    if (at < 0) return {};
+    return spanAt(w, labelName, line, at, static_cast<int>(piece.size()));
 }
 
 Span spanFrom(const Window& w, const QString& labelName, int line, const QString& piece, int from) {

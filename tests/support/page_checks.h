@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace page_checks {
 
@@ -21,7 +22,8 @@ namespace page_checks {
 QString expand(const char* utf8);
 
 toolkit::Window* page(const QString& name);
-// The pages of the tour that are open now, in tour order.
+// The pages that are open now: those of the tour in tour order, then any other (the details
+// window).
 QStringList openPages();
 // Lets the closed windows go, as the event loop would.
 void settle();
@@ -36,21 +38,24 @@ bool shown(const toolkit::Window& w, const char* name);
 // or a button that is hidden fails the test; false then.
 bool push(const QString& pageName, const char* button);
 // Ticks exactly these topic boxes of the main window.
-void tick(std::initializer_list<int> topics);
+void tick(const std::vector<int>& topics);
 
 // A control's left and top in window coordinates.
 QPoint windowPos(const toolkit::Window& w, const QString& name);
 
 // Where a piece of a label's shown line lies on the window: its start and end in x, the line's
-// baseline and top; found false (and all 0) when the piece is not there.
+// baseline and top, and where the whole line's text ends (its start, for a line of blanks);
+// found false (and all 0) when the piece is not there.
 struct Span {
-    double start = 0, end = 0, baseline = 0, lineTop = 0;
+    double start = 0, end = 0, baseline = 0, lineTop = 0, lineEnd = 0;
     bool found = false;
 };
 // Characters from..from+length of shown line `line`.
 Span spanAt(const toolkit::Window& w, const QString& label, int line, int from, int length);
 // The `nth` occurrence (from 0) of `piece` on shown line `line`.
 Span spanOf(const toolkit::Window& w, const QString& label, int line, const QString& piece, int nth = 0);
+// The last occurrence of `piece` on shown line `line`.
+Span lastSpanOf(const toolkit::Window& w, const QString& label, int line, const QString& piece);
 // The first occurrence of `piece` on shown line `line` at or after character `from`.
 Span spanFrom(const toolkit::Window& w, const QString& label, int line, const QString& piece, int from);
 // The run of blanks that follows `anchor` (its nth occurrence) on the line.
