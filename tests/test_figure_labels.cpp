@@ -58,6 +58,19 @@ const QStringList kBeingRedrawn = {
     QStringLiteral("Circle3"),  // the answer labels across the semicircle's outline
 };
 
+// Figures being redrawn whose labels touch nothing but still come within two pixels of a line:
+// left out of the share of close labels until they leave this list, which they must once
+// none of their labels comes that close.
+const QStringList kCloseWhileRedrawn = {
+    QStringLiteral("Arc2"), QStringLiteral("Arc3"), QStringLiteral("Parm1"), QStringLiteral("Parm3"),
+    QStringLiteral("Trap1"), QStringLiteral("Trap2"), QStringLiteral("Trap3"), QStringLiteral("Tri2"),
+    QStringLiteral("Tri3"),
+};
+
+bool beingRedrawn(const QString& figure) {
+    return kBeingRedrawn.contains(figure) || kCloseWhileRedrawn.contains(figure);
+}
+
 struct Ink {
     std::vector<QPoint> points;  // the dark pixels
     QImage mask;                 // the same as an image: 1 for ink
@@ -343,7 +356,7 @@ private slots:
                                 .arg(f.distance)
                                 .arg(f.where);
         }
-        if (kBeingRedrawn.contains(figure))
+        if (kBeingRedrawn.contains(figure) && !touching.isEmpty())
             QEXPECT_FAIL("", "the picture is being redrawn so that its labels read clear", Continue);
         QVERIFY2(touching.isEmpty(), qPrintable(figure + QStringLiteral(": ") + touching.join(QStringLiteral("; "))));
     }
@@ -359,17 +372,30 @@ private slots:
     }
 
     // Few labels come within two pixels of a line, a letter or another label.
+    // (The figures still being redrawn are left out until they are done.)
     void fewLabelsClose() {
         int labels = 0, close = 0;
         for (const Finding& f : findings_) {
+            if (beingRedrawn(f.figure)) continue;
             ++labels;
             if (f.distance <= 2) ++close;
         }
         QVERIFY(labels > 3000);
         const QString said = QStringLiteral("%1 of %2 labels within two pixels").arg(close).arg(labels);
-        if (!kBeingRedrawn.isEmpty())
-            QEXPECT_FAIL("", "pictures are being redrawn so that their labels read clear", Continue);
         QVERIFY2(close <= kCloseShare * labels, qPrintable(said));
+    }
+
+    // A figure stays on the lists of pictures being redrawn only while some label of it still
+    // comes within two pixels of something (and within one, for the first list).
+    void beingRedrawnListsAreCurrent() {
+        for (const QStringList* list : {&kBeingRedrawn, &kCloseWhileRedrawn})
+            for (const QString& figure : *list) {
+                const int worst = list == &kBeingRedrawn ? 1 : 2;
+                bool close = false;
+                for (const Finding& f : findings_)
+                    close = close || (f.figure == figure && f.distance <= worst && !allowanceFor(f));
+                QVERIFY2(close, qPrintable(figure + QStringLiteral(" reads clear: take it off the list")));
+            }
     }
 
     // The measure sees a label that is moved onto a line of its figure and one moved onto
