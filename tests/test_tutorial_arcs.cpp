@@ -19,12 +19,6 @@ using namespace page_checks;
 
 namespace {
 
-struct TextRow {
-    const char* page;
-    const char* control;
-    const char* text;
-};
-
 const TextRow kTexts[] = {
     // Revision6
     {"Revision6", "StaticText15", "Arcs and Sectors"},
@@ -221,13 +215,7 @@ private slots:
     }
 
     void textsAreExact() {
-        for (const TextRow& row : kTexts) {
-            const QString name = QString::fromLatin1(row.page);
-            if (!page(name)) fresh(name);
-            const auto* label = page(name)->control<TextLabel>(QString::fromLatin1(row.control));
-            QVERIFY2(label, row.control);
-            QCOMPARE(label->text(), expand(row.text));
-        }
+        checkTexts(kTexts);
     }
 
     // The control tables: how many controls, and which of them start hidden.

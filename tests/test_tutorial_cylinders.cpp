@@ -34,12 +34,6 @@ namespace {
 
 const QString CR = QString(QChar(13));
 
-struct TextRow {
-    const char* page;
-    const char* control;
-    const char* text;
-};
-
 // Problem and solution texts and headings, as documented.
 const TextRow kTexts[] = {
     {"HelpWindow27", "StaticText2",
@@ -424,11 +418,7 @@ private slots:
     }
 
     void textsAreExact() {
-        for (const TextRow& row : kTexts) {
-            const auto* label = opened(row.page).control<TextLabel>(QString::fromLatin1(row.control));
-            QVERIFY2(label, row.control);
-            QCOMPARE(label->text(), QString::fromUtf8(row.text));
-        }
+        checkTexts(kTexts);
         // The signs the texts need, each the very character.
         QVERIFY(linesOf("HelpWindow27", "StaticText7")[0].contains(QChar(0x00f7)));
         QVERIFY(linesOf("HelpWindow28", "StaticText5")[3].contains(QChar(0x221a)));

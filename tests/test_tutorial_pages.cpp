@@ -26,12 +26,6 @@ using namespace page_checks;
 
 namespace {
 
-struct TextRow {
-    const char* page;
-    const char* control;
-    const char* text;
-};
-
 // Problem and solution texts and headings, as documented.
 const TextRow kTexts[] = {
     {"HelpWindow1", "StaticText1",
@@ -309,16 +303,7 @@ private slots:
     }
 
     void helpWindowTextsAreExact() {
-        for (const TextRow& row : kTexts) {
-            const QString name = QString::fromLatin1(row.page);
-            if (!page(name)) {
-                closeAll();
-                QVERIFY(tutorial::openPage(name));
-            }
-            const auto* label = page(name)->control<TextLabel>(QString::fromLatin1(row.control));
-            QVERIFY2(label, row.control);
-            QCOMPARE(label->text(), QString::fromUtf8(row.text));
-        }
+        checkTexts(kTexts);
         // The signs the texts need, each the very character.
         closeAll();
         tutorial::openPage(QStringLiteral("HelpWindow1"));

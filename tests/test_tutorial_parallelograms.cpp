@@ -28,12 +28,6 @@ using namespace page_checks;
 
 namespace {
 
-struct TextRow {
-    const char* page;
-    const char* control;
-    const char* text;
-};
-
 // Problem and solution texts, headings, notes and raised digits, as documented.
 const TextRow kTexts[] = {
     {"HelpWindow5", "StaticText1",
@@ -313,11 +307,7 @@ private slots:
     }
 
     void textsAreExact() {
-        for (const TextRow& row : kTexts) {
-            const auto* label = openFresh(row.page).control<TextLabel>(QString::fromLatin1(row.control));
-            QVERIFY2(label, row.control);
-            QCOMPARE(label->text(), QString::fromUtf8(row.text));
-        }
+        checkTexts(kTexts);
         // The signs, each the very character: ÷, the en dash of 26.5 – 12.3, the tab of Solution 1.
         QVERIFY(linesOf("HelpWindow5", "StaticText7")[0].contains(QChar(0x00f7)));
         QVERIFY(linesOf("HelpWindow7", "StaticText17")[4].contains(QChar(0x2013)));

@@ -27,12 +27,6 @@ using namespace page_checks;
 
 namespace {
 
-struct TextRow {
-    const char* page;
-    const char* control;
-    const char* text;
-};
-
 // Problem and solution texts and headings, as documented.
 const TextRow kTexts[] = {
     {"HelpWindow31", "StaticText1",
@@ -621,11 +615,7 @@ private slots:
     }
 
     void helpWindowTextsAreExact() {
-        for (const TextRow& row : kTexts) {
-            const auto* label = open(row.page).control<TextLabel>(QString::fromLatin1(row.control));
-            QVERIFY2(label, row.control);
-            QCOMPARE(label->text(), expand(row.text));
-        }
+        checkTexts(kTexts);
     }
 
     // The working lines never wrap: each stored line shows as one line, "(Ans.)" and all.

@@ -26,12 +26,6 @@ using namespace page_checks;
 
 namespace {
 
-struct TextRow {
-    const char* page;
-    const char* control;
-    const char* text;
-};
-
 // Problem and solution texts, as documented.
 const TextRow kTexts[] = {
     {"HelpWindow35", "StaticText1",
@@ -294,11 +288,7 @@ private slots:
     }
 
     void textsAreExact() {
-        for (const TextRow& row : kTexts) {
-            const auto* label = open(row.page).control<TextLabel>(QString::fromLatin1(row.control));
-            QVERIFY2(label, row.control);
-            QCOMPARE(label->text(), QString::fromUtf8(row.text));
-        }
+        checkTexts(kTexts);
         // Headings: Example and Solution with the number running on through the topic.
         int example = 1;
         for (const char* name : kHelpWindows) {

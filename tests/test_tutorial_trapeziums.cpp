@@ -22,12 +22,6 @@ namespace {
 
 const QStringList kPages = {"Revision4", "HelpWindow12", "HelpWindow13", "HelpWindow14"};
 
-struct TextRow {
-    const char* page;
-    const char* control;
-    const char* text;
-};
-
 // Every text label of the four pages, as documented.
 const TextRow kTexts[] = {
     {"Revision4", "StaticText2", "[There is no special formula for the perimeter of a trapezium. It follows the general formula for all polygons.]"},
@@ -214,11 +208,7 @@ private slots:
     }
 
     void textsAreExact() {
-        for (const TextRow& row : kTexts) {
-            const auto& label = labelOf(row.page, row.control);
-            QVERIFY2(label.text() == QString::fromUtf8(row.text), qPrintable(QStringLiteral("%1.%2: %3")
-                                                                                  .arg(row.page, row.control, label.text())));
-        }
+        checkTexts(kTexts);
         QVERIFY(labelOf("HelpWindow12", "StaticText17").text().contains(QChar(0x2013)));  // the en dash
         QVERIFY(labelOf("HelpWindow13", "StaticText7").text().contains(QChar(0x2013)));
         QVERIFY(labelOf("HelpWindow14", "StaticText7").text().contains(QChar(0x00f7)));

@@ -22,12 +22,6 @@ namespace {
 
 const QStringList kPages = {"Revision3", "HelpWindow8", "HelpWindow9", "HelpWindow10", "HelpWindow11"};
 
-struct TextRow {
-    const char* page;
-    const char* control;
-    const char* text;
-};
-
 // Every text label of the five pages, as documented.
 const TextRow kTexts[] = {
     {"Revision3", "StaticText13", "Perimeter of triangle = Sum of the 3 sides\r                                  = PQ + QR + RP"},
@@ -262,11 +256,7 @@ private slots:
     }
 
     void textsAreExact() {
-        for (const TextRow& row : kTexts) {
-            const auto& label = labelOf(row.page, row.control);
-            QVERIFY2(label.text() == QString::fromUtf8(row.text), qPrintable(QStringLiteral("%1.%2: %3")
-                                                                                  .arg(row.page, row.control, label.text())));
-        }
+        checkTexts(kTexts);
         // The signs, each the very character: ÷ in the working, no ½ or ² anywhere.
         QVERIFY(labelOf("Revision3", "StaticText9").text().contains(QChar(0x00f7)));
         QVERIFY(labelOf("HelpWindow8", "StaticText25").text().contains(QChar(0x00f7)));

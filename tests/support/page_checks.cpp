@@ -34,6 +34,23 @@ void closeAll() {
     settle();
 }
 
+void checkTexts(std::span<const TextRow> rows) {
+    for (const TextRow& row : rows) {
+        const QString where = QStringLiteral("%1.%2").arg(row.page, row.control);
+        const QString name = QString::fromLatin1(row.page);
+        if (!page(name)) {
+            closeAll();
+            QVERIFY2(tutorial::openPage(name), qPrintable(name));
+        }
+        const Window* w = page(name);
+        const auto* label = w->control<TextLabel>(QString::fromLatin1(row.control));
+        QVERIFY2(label, qPrintable(where));
+        const QString expected = expand(row.text);
+        QVERIFY2(label->text() == expected,
+                 qPrintable(where + QStringLiteral(": shows \"%1\", not \"%2\"").arg(label->text(), expected)));
+    }
+}
+
 std::set<QString> shownControls(const Window& w) {
     std::set<QString> out;
     for (Control* c : w.controls())

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <initializer_list>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,16 @@ void settle();
 void closeAll();
 // Opens the page afresh (closing whatever tutorial page is open) and returns it.
 toolkit::Window& fresh(const QString& name);
+
+// One label's exact text on a page; "@N@" in a text stands for a run of N blanks.
+struct TextRow {
+    const char* page;
+    const char* control;
+    const char* text;
+};
+// Every row's label shows exactly its text; a page not open is opened as a pupil opens pages,
+// one at a time (the page open before is closed).
+void checkTexts(std::span<const TextRow> rows);
 
 std::set<QString> shownControls(const toolkit::Window& w);
 bool shown(const toolkit::Window& w, const char* name);
