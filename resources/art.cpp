@@ -291,7 +291,7 @@ QImage Tri1() {
 // Triangle XYZ, right-angled at Y, with the height YP onto XZ.
 QImage Tri2() {
     Art a(120, 98);
-    const QPointF X(26, 6), Y(26, 76), Z(86, 76);
+    const QPointF X(26, 6), Y(26, 74), Z(86, 74);  // YZ 4 px over its number
     const QPointF P = foot(Y, X, Z);
     a.polygon({X, Y, Z}, kTop);
     a.line(Y.x(), Y.y(), P.x(), P.y(), helperPen());
@@ -377,7 +377,7 @@ QImage Trap1() {
 // Trapezium ABCD, AB parallel to DC, the side AD at right angles to both.
 QImage Trap2() {
     Art a(120, 98);
-    const QPointF A(12, 68), B(110, 68), C(66, 20), D(12, 20);
+    const QPointF A(12, 66), B(110, 66), C(66, 20), D(12, 20);  // AB 4 px over its number
     a.polygon({A, B, C, D}, kTop);
     a.rightAngle(A, D, B);
     a.rightAngle(D, A, C);

@@ -69,8 +69,7 @@ const QStringList kBeingRedrawn = {
 // none of their labels comes that close.
 const QStringList kCloseWhileRedrawn = {
     QStringLiteral("Arc3"), QStringLiteral("Parm1"), QStringLiteral("Parm3"),
-    QStringLiteral("Trap1"), QStringLiteral("Trap2"), QStringLiteral("Trap3"), QStringLiteral("Tri2"),
-    QStringLiteral("Tri3"),
+    QStringLiteral("Trap1"), QStringLiteral("Trap3"), QStringLiteral("Tri3"),
 };
 
 bool beingRedrawn(const QString& figure) {
