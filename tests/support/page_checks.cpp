@@ -118,7 +118,7 @@ Span spanAt(const Window& w, const QString& labelName, int line, int from, int l
     s.start = origin.x() + l.x + text_layout::width(l.text.left(from), f);
     s.end = origin.x() + l.x + text_layout::width(l.text.left(from + length), f);
     s.baseline = origin.y() + l.baseline;
-    s.lineTop = origin.y() + 12.0 * line;
+    s.lineTop = origin.y() + static_cast<double>(label.textStyle().size) * line;  // a line is one pixel size high
     s.lineEnd = origin.x() + l.x + text_layout::width(l.text.trimmed().isEmpty() ? QString() : l.text, f);
     s.found = true;
     return s;

@@ -143,7 +143,7 @@ const PageSpec& HelpWindow34::spec() {
         },
         .figure = {.picture = &Pictures::Cone1,
                    .captionFont = {"Times", 12},
-                   .marks = {caption("h", 63, 52), caption("r", 40, 71), italicFromHere(), caption("l", 35, 42)}},
+                   .marks = {caption("h", 61, 60), caption("r", 40, 71), italicFromHere(), caption("l", 35, 42)}},
     };
     return page;
 }

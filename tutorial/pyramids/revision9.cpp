@@ -153,7 +153,7 @@ const PageSpec& Revision9::spec() {
             {{reveal("StaticText9")}, "StaticText9"},
             // The cone with its height and radius, then the sentence that introduces it.
             {{drawOn("Canvas2", {draw::picture(&Pictures::Cone1, 50, 25), draw::font({"Times", 12}),
-                                 draw::text("h", 108, 73), draw::text("r", 96, 96)}),
+                                 draw::text("h", 107, 80), draw::text("r", 96, 96)}),
               reveal("StaticText10")},
              "StaticText10"},
             {{reveal("Rectangle5"), reveal("StaticText5"), reveal("StaticText26"), reveal("StaticText27")}, "StaticText5"},
