@@ -240,7 +240,7 @@ QImage Parm2() {
 // height BK from B onto DC.
 QImage Parm3() {
     Art a(120, 98);
-    const QPointF A(22, 10), B(40, 66), C(104, 66), D(86, 10), H(22, 66);
+    const QPointF A(22, 10), B(38, 66), C(102, 66), D(86, 10), H(22, 66);  // AB clear of the number of BC
     const QPointF K = foot(B, D, C);
     a.polygon({A, B, C, D}, kTop);
     a.line(H.x(), H.y(), B.x(), B.y(), helperPen());
@@ -249,8 +249,8 @@ QImage Parm3() {
     a.rightAngle(H, A, B);
     a.rightAngle(K, B, C);
     a.letter("A", 14, 9);
-    a.letter("B", 36, 78);
-    a.letter("C", 104, 78);
+    a.letter("B", 34, 78);
+    a.letter("C", 102, 78);
     a.letter("D", 88, 9);
     a.letter("H", 14, 78);
     a.letter("K", K.x() + 4, K.y() + 2);

@@ -68,7 +68,7 @@ const QStringList kBeingRedrawn = {
 // left out of the share of close labels until they leave this list, which they must once
 // none of their labels comes that close.
 const QStringList kCloseWhileRedrawn = {
-    QStringLiteral("Arc3"), QStringLiteral("Parm3"),
+    QStringLiteral("Arc3"),
     QStringLiteral("Trap3"), QStringLiteral("Tri3"),
 };
 
