@@ -205,13 +205,13 @@ QImage Rect3() {
 // Parallelogram PQRS with the height ST dropped from S onto PQ.
 QImage Parm1() {
     Art a(120, 98);
-    const QPointF P(8, 80), Q(76, 80), R(104, 20), S(36, 20), T(36, 80);
+    const QPointF P(8, 80), Q(74, 80), R(102, 20), S(36, 20), T(36, 80);  // QR clear of its number
     a.polygon({P, Q, R, S}, kTop);
     a.line(S.x(), S.y(), T.x(), T.y(), helperPen());
     a.rightAngle(T, S, Q);
     a.letter("P", 0, 91);
-    a.letter("Q", 74, 91);
-    a.letter("R", 106, 20);
+    a.letter("Q", 72, 91);
+    a.letter("R", 104, 20);
     a.letter("S", 31, 16);
     a.letter("T", 28, 91);
     return a.finish();
@@ -240,7 +240,7 @@ QImage Parm2() {
 // height BK from B onto DC.
 QImage Parm3() {
     Art a(120, 98);
-    const QPointF A(22, 10), B(40, 66), C(104, 66), D(86, 10), H(22, 66);
+    const QPointF A(22, 10), B(38, 66), C(102, 66), D(86, 10), H(22, 66);  // AB clear of the number of BC
     const QPointF K = foot(B, D, C);
     a.polygon({A, B, C, D}, kTop);
     a.line(H.x(), H.y(), B.x(), B.y(), helperPen());
@@ -249,8 +249,8 @@ QImage Parm3() {
     a.rightAngle(H, A, B);
     a.rightAngle(K, B, C);
     a.letter("A", 14, 9);
-    a.letter("B", 36, 78);
-    a.letter("C", 104, 78);
+    a.letter("B", 34, 78);
+    a.letter("C", 102, 78);
     a.letter("D", 88, 9);
     a.letter("H", 14, 78);
     a.letter("K", K.x() + 4, K.y() + 2);
@@ -307,7 +307,7 @@ QImage Tri2() {
 // Triangle XYZ, obtuse at Y, with the heights XP onto ZY produced and YQ onto XZ.
 QImage Tri3() {
     Art a(120, 98);
-    const QPointF X(22, 8), P(22, 74), Y(48, 74), Z(112, 74);
+    const QPointF X(22, 8), P(22, 72), Y(48, 72), Z(112, 72);  // ZY 4 px over the numbers under it
     const QPointF Q = foot(Y, X, Z);
     a.polygon({X, Y, Z}, kTop);
     a.line(P.x(), P.y(), Y.x(), Y.y(), helperPen());
@@ -362,12 +362,12 @@ QImage Tri4() {
 // Trapezium PQRS, PS parallel to QR, with the height ST.
 QImage Trap1() {
     Art a(120, 98);
-    const QPointF P(26, 20), S(75, 20), R(110, 80), Q(8, 80), T(75, 80);
+    const QPointF P(24, 20), S(75, 20), R(110, 80), Q(7, 80), T(75, 80);  // PQ clear of its number
     a.polygon({P, Q, R, S}, kTop);
     a.line(S.x(), S.y(), T.x(), T.y(), helperPen());
     a.rightAngle(T, S, Q);
-    a.letter("P", 20, 17);
-    a.letter("Q", 2, 92);
+    a.letter("P", 18, 17);
+    a.letter("Q", 1, 92);
     a.letter("R", 108, 92);
     a.letter("S", 76, 17);
     a.letter("T", 72, 92);
@@ -391,7 +391,7 @@ QImage Trap2() {
 // Trapezium ABCD, AB parallel to DC, with the height DX onto BA produced.
 QImage Trap3() {
     Art a(120, 98);
-    const QPointF A(34, 68), B(110, 68), C(72, 20), D(21, 20), X(21, 68);
+    const QPointF A(34, 66), B(110, 66), C(72, 20), D(21, 20), X(21, 66);  // AB 4 px over its number
     a.polygon({A, B, C, D}, kTop);
     a.line(X.x(), X.y(), A.x(), A.y(), helperPen());
     a.line(D.x(), D.y(), X.x(), X.y(), helperPen());

@@ -68,8 +68,8 @@ const QStringList kBeingRedrawn = {
 // left out of the share of close labels until they leave this list, which they must once
 // none of their labels comes that close.
 const QStringList kCloseWhileRedrawn = {
-    QStringLiteral("Arc3"), QStringLiteral("Parm1"), QStringLiteral("Parm3"),
-    QStringLiteral("Trap1"), QStringLiteral("Trap3"), QStringLiteral("Tri3"),
+    QStringLiteral("Arc3"),
+    QStringLiteral("Trap3"), QStringLiteral("Tri3"),
 };
 
 bool beingRedrawn(const QString& figure) {
