@@ -61,16 +61,13 @@ const std::vector<Allowance> kAllowances = {
 // Figures whose pictures are still being redrawn: their touches are expected failures, and a
 // figure that reads clear while still listed fails the test, so the list only shrinks.
 const QStringList kBeingRedrawn = {
-    QStringLiteral("Circle3"),  // the answer labels across the semicircle's outline
+    QStringLiteral("Circle3"),  // the ring's numbers across its circles
 };
 
 // Figures being redrawn whose labels touch nothing but still come within two pixels of a line:
 // left out of the share of close labels until they leave this list, which they must once
 // none of their labels comes that close.
-const QStringList kCloseWhileRedrawn = {
-    QStringLiteral("Arc3"),
-    QStringLiteral("Trap3"), QStringLiteral("Tri3"),
-};
+const QStringList kCloseWhileRedrawn = {};
 
 bool beingRedrawn(const QString& figure) {
     return kBeingRedrawn.contains(figure) || kCloseWhileRedrawn.contains(figure);
