@@ -64,15 +64,6 @@ const QStringList kBeingRedrawn = {
     QStringLiteral("Circle3"),  // the ring's numbers across its circles
 };
 
-// Figures being redrawn whose labels touch nothing but still come within two pixels of a line:
-// left out of the share of close labels until they leave this list, which they must once
-// none of their labels comes that close.
-const QStringList kCloseWhileRedrawn = {};
-
-bool beingRedrawn(const QString& figure) {
-    return kBeingRedrawn.contains(figure) || kCloseWhileRedrawn.contains(figure);
-}
-
 struct Ink {
     std::vector<QPoint> points;  // the dark pixels
     QImage mask;                 // the same as an image: 1 for ink
@@ -378,7 +369,7 @@ private slots:
     void fewLabelsClose() {
         int labels = 0, close = 0;
         for (const Finding& f : findings_) {
-            if (beingRedrawn(f.figure)) continue;
+            if (kBeingRedrawn.contains(f.figure)) continue;
             ++labels;
             if (f.distance <= 2) ++close;
         }
@@ -387,17 +378,15 @@ private slots:
         QVERIFY2(close <= kCloseShare * labels, qPrintable(said));
     }
 
-    // A figure stays on the lists of pictures being redrawn only while some label of it still
-    // comes within two pixels of something (and within one, for the first list).
-    void beingRedrawnListsAreCurrent() {
-        for (const QStringList* list : {&kBeingRedrawn, &kCloseWhileRedrawn})
-            for (const QString& figure : *list) {
-                const int worst = list == &kBeingRedrawn ? 1 : 2;
-                bool close = false;
-                for (const Finding& f : findings_)
-                    close = close || (f.figure == figure && f.distance <= worst && !allowanceFor(f));
-                QVERIFY2(close, qPrintable(figure + QStringLiteral(" reads clear: take it off the list")));
-            }
+    // A figure stays on the list of pictures being redrawn only while some label of it still
+    // comes within one pixel of something.
+    void beingRedrawnListIsCurrent() {
+        for (const QString& figure : kBeingRedrawn) {
+            bool close = false;
+            for (const Finding& f : findings_)
+                close = close || (f.figure == figure && f.distance <= 1 && !allowanceFor(f));
+            QVERIFY2(close, qPrintable(figure + QStringLiteral(" reads clear: take it off the list")));
+        }
     }
 
     // The measure sees a label that is moved onto a line of its figure and one moved onto
