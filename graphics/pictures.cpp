@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
+#include <algorithm>
 
 namespace Pictures {
 namespace {
@@ -108,6 +110,9 @@ QString& executableFolderOverride() {
     return folder;
 }
 
+// Pictures of at least this many pixels keep their palette when they have one (see readPicture).
+constexpr qint64 kKeepPaletteFrom = 640 * 480;
+
 QByteArray formatBySignature(const QByteArray& head) {
     if (head.startsWith("\x89PNG\r\n\x1a\n")) return "png";
     if (head.startsWith("\xff\xd8\xff")) return "jpeg";
@@ -126,9 +131,17 @@ QImage readPicture(const QString& path) {
     // kind is left to the readers to tell.
     const QByteArray format = formatBySignature(file.peek(8));
     QImageReader reader(&file, format);
+    // A named format goes straight to its reader; left to look further, the reader would load
+    // every image plugin (GIF, ICO, JPEG) to ask each whether it reads the file.
     if (format.isEmpty()) reader.setDecideFormatFromContent(true);
+    else reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull()) return {};
+    // A picture of a window's size in few colours (a backdrop) keeps its palette: a quarter of
+    // the memory, and a paint converts only the part it draws, to the very same pixels.
+    if (image.format() == QImage::Format_Indexed8 && !image.hasAlphaChannel() &&
+        qint64(image.width()) * image.height() >= kKeepPaletteFrom)
+        return image;
     // Once, here: the format every paint draws fastest.
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
@@ -191,6 +204,22 @@ Picture forPrint(const Picture& picture) {
         return kept;
     }
     return picture;
+}
+
+void draw(QPainter& painter, const QPoint& at, const QImage& picture, const QRect& exposed) {
+    if (picture.format() != QImage::Format_Indexed8) {
+        painter.drawImage(at, picture);
+        return;
+    }
+    // Painting the palette picture itself would convert each pixel through the general blend,
+    // four times the cost of converting it here. Bands small enough for the allocator to keep
+    // reusing, not a window-sized buffer at every paint.
+    constexpr int kBandRows = 32;
+    const QRect part = exposed.translated(-at) & picture.rect();
+    for (int y = part.top(); y <= part.bottom(); y += kBandRows) {
+        const QRect band(part.left(), y, part.width(), std::min(kBandRows, part.bottom() + 1 - y));
+        painter.drawImage(at + band.topLeft(), picture.copy(band).convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 void releasePrintVersions() {

@@ -7,6 +7,10 @@
 #include <QString>
 #include <vector>
 
+class QPainter;
+class QPoint;
+class QRect;
+
 namespace Pictures {
 
 struct Row {
@@ -41,6 +45,11 @@ inline constexpr const char* kPrintFolder = "Print";
 // versions are kept until releasePrintVersions(), so that a printing reads each once.
 Picture forPrint(const Picture& picture);
 void releasePrintVersions();
+
+// Draws a picture with its top-left corner at `at`, where the paint needs it (`exposed`, in the
+// painter's coordinates). A picture kept in its palette (a backdrop) is converted for the part
+// drawn only, a band of rows at a time, to the very pixels a converted copy would give.
+void draw(QPainter& painter, const QPoint& at, const QImage& picture, const QRect& exposed);
 
 // One accessor per picture.
 Picture Rect1();

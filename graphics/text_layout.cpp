@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QPainter>
 
+#include <array>
+#include <memory>
+
 namespace text_layout {
 namespace {
 
@@ -15,14 +18,97 @@ QString normalised(const QString& text) {
     return t;
 }
 
-// Wraps one paragraph (no line breaks in it). Each word and each run of blanks is shaped once;
-// a line's width is the sum of its pieces' advances (the fonts are used without kerning, so
-// that sum is the advance of the line as one text).
-void wrapParagraph(const QString& para, const QFontMetricsF& fm, double wrapWidth, QStringList& out) {
+// The advance of each character of a font, measured once. The program's fonts are used
+// without kerning and without the shaper, so the advance of a Latin text is the sum of its
+// characters' own advances, exactly: each advance is a whole number of 64ths of a pixel, and
+// such sums are exact in a double. Measuring a text is then a table look-up per character
+// instead of a text engine built and run for it. Texts with any other character (another
+// script, a combining mark, a control or format character) and fonts that kern, shape or
+// space their letters are measured by the font metrics as before.
+class Advances {
+public:
+    explicit Advances(const QFont& font) : fm_(font), perCharacter_(standsAlone(font)) { latin_.fill(-1); }
+
+    double of(QStringView text) {
+        if (perCharacter_) {
+            double sum = 0;
+            bool alone = true;
+            for (const QChar c : text) {
+                const double a = advance(c);
+                if (a < 0) {
+                    alone = false;
+                    break;
+                }
+                sum += a;
+            }
+            if (alone) return sum;
+        }
+        return fm_.horizontalAdvance(text.toString());
+    }
+
+private:
+    static bool standsAlone(const QFont& f) {
+        return !f.kerning() && (f.styleStrategy() & QFont::PreferNoShaping) && f.letterSpacing() == 0 &&
+               f.wordSpacing() == 0 && f.capitalization() == QFont::MixedCase;
+    }
+    // A character laid out on its own as it is inside a text: Latin or common to all scripts
+    // (one font engine for the whole text), and neither a mark, a control, a format character
+    // nor half of a surrogate pair.
+    static bool alone(QChar c) {
+        if (c.script() > QChar::Script_Latin) return false;
+        switch (c.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return false;
+        default:
+            return true;
+        }
+    }
+    // The character's advance, or -1 when it does not stand alone.
+    double advance(QChar c) {
+        const char16_t u = c.unicode();
+        if (u < latin_.size()) {
+            double& a = latin_[u];
+            if (a == -1) a = measured(c);
+            return a;
+        }
+        if (const auto hit = other_.constFind(u); hit != other_.constEnd()) return *hit;
+        const double a = measured(c);
+        other_.insert(u, a);
+        return a;
+    }
+    double measured(QChar c) const { return alone(c) ? fm_.horizontalAdvance(QString(c)) : -2; }
+
+    QFontMetricsF fm_;
+    bool perCharacter_;
+    std::array<double, 256> latin_;
+    QHash<char16_t, double> other_;
+};
+
+Advances& advancesOf(const QFont& font) {
+    // Few fonts are used in a run; each keeps its table. Bounded, and emptied when full.
+    static QHash<QFont, std::shared_ptr<Advances>> tables;
+    if (const auto hit = tables.constFind(font); hit != tables.constEnd()) return **hit;
+    if (tables.size() >= 64) tables.clear();
+    return **tables.insert(font, std::make_shared<Advances>(font));
+}
+
+// Wraps one paragraph (no line breaks in it). A line's width is the sum of its pieces'
+// advances (words and runs of blanks).
+void wrapParagraph(const QString& para, Advances& adv, double wrapWidth, QStringList& out) {
     if (wrapWidth <= 0 || para.isEmpty()) {
         out << para;
         return;
     }
+    const QStringView view(para);
     const int n = static_cast<int>(para.size());
     int start = 0;
     while (start < n) {
@@ -34,7 +120,7 @@ void wrapParagraph(const QString& para, const QFontMetricsF& fm, double wrapWidt
             if (para[i] == QLatin1Char(' ')) {
                 int j = i;
                 while (j < n && para[j] == QLatin1Char(' ')) ++j;
-                lineWidth += fm.horizontalAdvance(para.mid(i, j - i));
+                lineWidth += adv.of(view.sliced(i, j - i));
                 i = j;
                 lastBreak = i;
                 continue;
@@ -42,14 +128,14 @@ void wrapParagraph(const QString& para, const QFontMetricsF& fm, double wrapWidt
             // Extend through the word and test its end (trailing blanks never count).
             int j = i;
             while (j < n && para[j] != QLatin1Char(' ')) ++j;
-            const double w = lineWidth + fm.horizontalAdvance(para.mid(i, j - i));
+            const double w = lineWidth + adv.of(view.sliced(i, j - i));
             if (w > wrapWidth) {
                 if (lastBreak > start) {
                     end = lastBreak;
                 } else {
                     // A single word wider than the line: break it between characters.
                     int k = i + 1;
-                    while (k < j && fm.horizontalAdvance(para.mid(start, k + 1 - start)) <= wrapWidth) ++k;
+                    while (k < j && adv.of(view.sliced(start, k + 1 - start)) <= wrapWidth) ++k;
                     end = std::max(k, start + 1);
                 }
                 break;
@@ -84,13 +170,13 @@ QHash<LayoutKey, QStringList>& layoutCache() {
 }
 
 QStringList wrapText(const QString& text, const QFont& font, double wrapWidth) {
-    const QFontMetricsF fm(font);
+    Advances& adv = advancesOf(font);
     QStringList out;
     QString t = normalised(text);
     t.replace(QLatin1String("\r\n"), QLatin1String("\r"));
     t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     const QStringList paras = t.split(QLatin1Char('\r'));
-    for (const QString& p : paras) wrapParagraph(p, fm, wrapWidth, out);
+    for (const QString& p : paras) wrapParagraph(p, adv, wrapWidth, out);
     return out;
 }
 
@@ -111,7 +197,7 @@ QStringList lines(const QString& text, const QFont& font, double wrapWidth) {
 }
 
 double width(const QString& text, const QFont& font) {
-    return QFontMetricsF(font).horizontalAdvance(normalised(text));
+    return advancesOf(font).of(normalised(text));
 }
 
 int height(const QString& text, const QFont& font, double wrapWidth) {

@@ -7,6 +7,7 @@
 #include "graphics/text_layout.h"
 #include "support/test_support.h"
 
+#include <QFontMetricsF>
 #include <QTest>
 #include <map>
 
@@ -164,6 +165,83 @@ private slots:
                  QStringLiteral("(Take     = 3.142.)"));
         // A tab is one blank wide.
         QCOMPARE(text_layout::width(QStringLiteral("a\tb"), f), text_layout::width(QStringLiteral("a b"), f));
+    }
+
+    // A text's width is what the font's own metrics measure for the whole text, whether it is
+    // added up from the characters' advances (the program's fonts, Latin text) or measured whole
+    // (other scripts, combining marks, fonts that kern or shape).
+    void textWidthIsTheFontsOwnMeasure_data() {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("text");
+        QFont kerned = fonts::font(QStringLiteral("Times"), 12);
+        kerned.setKerning(true);
+        QFont shaped = fonts::font(QStringLiteral("Helvetica"), 12);
+        shaped.setStyleStrategy(QFont::PreferDefault);
+        // A face with kerning pairs and ligatures, set up as the program's fonts are, and as Qt
+        // sets it up by default (kerned and shaped).
+        QFont other(QStringLiteral("DejaVu Sans"));
+        other.setPixelSize(12);
+        QFont otherPlain = other;
+        otherPlain.setKerning(false);
+        otherPlain.setStyleStrategy(QFont::PreferNoShaping);
+        const QList<std::pair<const char*, QFont>> faces{
+            {"Times 12", fonts::font(QStringLiteral("Times"), 12)},
+            {"Times 10 italic", fonts::font(QStringLiteral("Times"), 10, false, true)},
+            {"Helvetica 12 bold", fonts::font(QStringLiteral("Helvetica"), 12, true)},
+            {"System 9", fonts::font(QStringLiteral("System"), 9)},
+            {"Times 12 kerned", kerned},
+            {"Helvetica 12 shaped", shaped},
+            {"DejaVu Sans 12", otherPlain},
+            {"DejaVu Sans 12 kerned", other},
+        };
+        const QList<std::pair<const char*, QString>> texts{
+            {"question", QStringLiteral("ABCD is a rectangle. The length of the side AB is 13.8 cm and AD = 8 cm.")},
+            {"blanks", QStringLiteral("(Take     = 3.142.)")},
+            {"signs", QStringLiteral("0123456789 .,;:()[]{}=+-\u00d7\u00f7\u00b2\u00b3\u00b0\u00bd'\"?!%&/")},
+            {"pairs", QStringLiteral("AVAWAT To Yo LT fi ffl ffi")},
+            {"pi", QStringLiteral("\u03c0r\u00b2 = 154 cm\u00b2, r = 7")},
+            {"root", QStringLiteral("\u221a(a\u00b2 + b\u00b2) \u2248 5 cm \u2013 so")},
+            {"mark", QStringLiteral("cafe\u0301 area")},
+            {"cluster", QStringLiteral("\u0915\u094d\u0937\u093f 12")},
+            {"empty", QString()},
+        };
+        for (const auto& [faceName, face] : faces)
+            for (const auto& [textName, text] : texts)
+                QTest::addRow("%s/%s", faceName, textName) << face << text;
+    }
+    void textWidthIsTheFontsOwnMeasure() {
+        QFETCH(QFont, font);
+        QFETCH(QString, text);
+        // Finding a face for the Devanagari cluster reports each face that lacks its layout
+        // tables: not what is tested here.
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& message) {
+            if (!message.contains(QLatin1String("OpenType support missing"))) previous(type, where, message);
+        });
+        const double whole = QFontMetricsF(font).horizontalAdvance(text);
+        qInstallMessageHandler(previous);
+        QCOMPARE(text_layout::width(text, font), whole);
+        QCOMPARE(text_layout::width(text, font), whole);  // again, from what was measured before
+    }
+
+    // Each wrapped line is the longest run of whole words that the font's metrics find within the
+    // width: the next word would not have fitted.
+    void wrappedLinesAreAsLongAsTheFontAllows() {
+        const QFont f = fonts::font(QStringLiteral("Times"), 12);
+        const QFontMetricsF fm(f);
+        const QString text = QStringLiteral("A sector of a circle of radius 7.5 cm has an angle of 72\u00b0 at the "
+                                            "centre O. Find (i) the length of the arc AB and (ii) the area of the "
+                                            "sector OAB, correct to 1 decimal place.");
+        for (const double wrap : {193.0, 120.0, 61.0}) {
+            const QStringList lines = text_layout::lines(text, f, wrap);
+            QCOMPARE(lines.join(QString()), text);
+            for (int i = 0; i < lines.size(); ++i) {
+                QVERIFY2(fm.horizontalAdvance(lines[i].trimmed()) <= wrap, qPrintable(lines[i]));
+                if (i + 1 == lines.size()) break;
+                const QString nextWord = lines[i + 1].section(QLatin1Char(' '), 0, 0);
+                QVERIFY2(fm.horizontalAdvance(lines[i] + nextWord) > wrap, qPrintable(lines[i]));
+            }
+        }
     }
 
     void theClassicFamiliesMapToMetricTwins() {
