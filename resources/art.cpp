@@ -458,18 +458,24 @@ QImage Circle2() {
 }
 
 // Two circles about one centre with the ring between them shaded, both radii drawn down to
-// the right: the small one steeply, the big one nearly level.
+// the right: the small one steeply, the big one nearly level. The sums write the small radius
+// inside the small circle above its radius, the big radius in the ring below the big radius,
+// the ring's area in the ring at the bottom and the big circumference outside at the bottom
+// right. The places leave the ring no room to spare: centre and radii are chosen so that each
+// of them stays two pixels from the nearest line, but the widest small and big radii (two
+// digits), which reach the circle beside them.
 QImage Circle3() {
     Art a(120, 98);
-    const QPointF O(60, 48);
+    const QPointF O(57.5, 47);
+    const double r = 23, R = 44;
     QPainterPath ring;
-    ring.addEllipse(QRectF(O.x() - 42, O.y() - 42, 84, 84));
-    ring.addEllipse(QRectF(O.x() - 22, O.y() - 22, 44, 44));
+    ring.addEllipse(QRectF(O.x() - R, O.y() - R, 2 * R, 2 * R));
+    ring.addEllipse(QRectF(O.x() - r, O.y() - r, 2 * r, 2 * r));
     ring.setFillRule(Qt::OddEvenFill);
     a.fillPath(ring, kShade);
-    const QPointF small = polar(O, 22, -40);
+    const QPointF small = polar(O, r, -40);
     a.line(O.x(), O.y(), small.x(), small.y());
-    const QPointF big = polar(O, 42, -12);
+    const QPointF big = polar(O, R, -14);
     a.line(O.x(), O.y(), big.x(), big.y());
     a.dot(O.x(), O.y());
     return a.finish();
