@@ -1,11 +1,13 @@
 #include "app/menu.h"
 
 #include "app/app.h"
+#include "graphics/pictures.h"
 #include "ui/toolkit/window.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
 
@@ -23,13 +25,17 @@ public:
     ContentPane(toolkit::Window& window) : QWidget(&window), window_(window) {
         setObjectName(QStringLiteral("ContentPane"));
         setFocusPolicy(Qt::NoFocus);
+        // A solid ground covers the whole pane: the window's own ground beneath it is not
+        // painted as well.
+        const QColor ground = window.backgroundColor();
+        setAttribute(Qt::WA_OpaquePaintEvent, ground.isValid() && ground.alpha() == 255);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         if (window_.backgroundColor().isValid()) p.fillRect(rect(), window_.backgroundColor());
-        if (const Picture b = window_.backdrop(); b && !b->isNull()) p.drawImage(0, 0, *b);
+        if (const Picture b = window_.backdrop(); b && !b->isNull()) Pictures::draw(p, QPoint(0, 0), *b, e->rect());
     }
 
 private:

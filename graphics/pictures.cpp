@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
+#include <QPicture>
+#include <algorithm>
 
 namespace Pictures {
 namespace {
@@ -108,6 +111,9 @@ QString& executableFolderOverride() {
     return folder;
 }
 
+// Pictures of at least this many pixels keep their palette when they have one (see readPicture).
+constexpr qint64 kKeepPaletteFrom = 640 * 480;
+
 QByteArray formatBySignature(const QByteArray& head) {
     if (head.startsWith("\x89PNG\r\n\x1a\n")) return "png";
     if (head.startsWith("\xff\xd8\xff")) return "jpeg";
@@ -126,9 +132,17 @@ QImage readPicture(const QString& path) {
     // kind is left to the readers to tell.
     const QByteArray format = formatBySignature(file.peek(8));
     QImageReader reader(&file, format);
+    // A named format goes straight to its reader; left to look further, the reader would load
+    // every image plugin (GIF, ICO, JPEG) to ask each whether it reads the file.
     if (format.isEmpty()) reader.setDecideFormatFromContent(true);
+    else reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull()) return {};
+    // A picture of a window's size in few colours (a backdrop) keeps its palette: a quarter of
+    // the memory, and a paint converts only the part it draws, to the very same pixels.
+    if (image.format() == QImage::Format_Indexed8 && !image.hasAlphaChannel() &&
+        qint64(image.width()) * image.height() >= kKeepPaletteFrom)
+        return image;
     // Once, here: the format every paint draws fastest.
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
@@ -145,9 +159,40 @@ Picture load(std::size_t row) {
     return cached;
 }
 
-std::vector<Picture>& printCaches() {
-    static std::vector<Picture> cache(kRows.size());
+struct KeptPrint {
+    bool read = false;
+    PrintPicture print;
+};
+
+std::vector<KeptPrint>& printCaches() {
+    static std::vector<KeptPrint> cache(kRows.size());
     return cache;
+}
+
+// A recording of paint commands begins with its own signature.
+bool isRecording(const QByteArray& head) { return head.startsWith("QPIC"); }
+
+// The print version in `path` of a picture; none (an empty print picture) when the file is
+// missing, unreadable or not of that picture's size.
+PrintPicture readPrintVersion(const QString& path, const Picture& picture) {
+    const PrintPicture none;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return none;
+    if (isRecording(file.peek(4))) {
+        auto drawing = std::make_shared<QPicture>();
+        // The load checks the recording's checksum: a damaged file gives no picture.
+        if (!drawing->load(&file) || drawing->isNull()) return none;
+        if (drawing->boundingRect() != QRect(QPoint(0, 0), picture->size())) return none;
+        return {nullptr, std::move(drawing)};
+    }
+    file.close();
+    QImage image = readPicture(path);
+    const QSize size = picture->size();
+    if (image.isNull() || image.width() % size.width() != 0) return none;
+    const int scale = image.width() / size.width();
+    if (scale < 2 || image.size() != size * scale) return none;
+    image.setDevicePixelRatio(scale);
+    return {std::make_shared<const QImage>(std::move(image)), nullptr};
 }
 
 } // namespace
@@ -171,30 +216,43 @@ QString nameOf(const Picture& picture) {
     return {};
 }
 
-Picture forPrint(const Picture& picture) {
-    if (!picture || picture->isNull()) return picture;
+PrintPicture forPrint(const Picture& picture) {
+    if (!picture || picture->isNull()) return {picture, nullptr};
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         if (caches()[i] != picture) continue;
-        Picture& kept = printCaches()[i];
-        if (kept) return kept;
-        kept = picture;  // unless a print version of the very same picture is found
-        const QString folder = resourceFolder();
-        if (folder.isEmpty()) return kept;
-        QImage print = readPicture(QDir(folder).filePath(QString::fromLatin1(kPrintFolder) + QLatin1Char('/') +
-                                                         QString::fromUtf8(kRows[i].file)));
-        if (!print.isNull() && print.width() % picture->width() == 0 &&
-            print.width() / picture->width() > 1 &&
-            print.size() == picture->size() * (print.width() / picture->width())) {
-            print.setDevicePixelRatio(print.width() / picture->width());
-            kept = std::make_shared<const QImage>(std::move(print));
+        KeptPrint& kept = printCaches()[i];
+        if (!kept.read) {
+            const QString folder = resourceFolder();
+            if (!folder.isEmpty())
+                kept.print = readPrintVersion(QDir(folder).filePath(QString::fromLatin1(kPrintFolder) + QLatin1Char('/') +
+                                                         QString::fromUtf8(kRows[i].file)),
+                                   picture);
+            kept.read = true;
         }
-        return kept;
+        if (kept.print.isNull()) break;  // printed as it is
+        return kept.print;
     }
-    return picture;
+    return {picture, nullptr};
+}
+
+void draw(QPainter& painter, const QPoint& at, const QImage& picture, const QRect& exposed) {
+    if (picture.format() != QImage::Format_Indexed8) {
+        painter.drawImage(at, picture);
+        return;
+    }
+    // Painting the palette picture itself would convert each pixel through the general blend,
+    // four times the cost of converting it here. Bands small enough for the allocator to keep
+    // reusing, not a window-sized buffer at every paint.
+    constexpr int kBandRows = 32;
+    const QRect part = exposed.translated(-at) & picture.rect();
+    for (int y = part.top(); y <= part.bottom(); y += kBandRows) {
+        const QRect band(part.left(), y, part.width(), std::min(kBandRows, part.bottom() + 1 - y));
+        painter.drawImage(at + band.topLeft(), picture.copy(band).convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 void releasePrintVersions() {
-    for (Picture& kept : printCaches()) kept.reset();
+    for (KeptPrint& kept : printCaches()) kept = {};
 }
 
 void setExecutableFolderForTesting(const QString& folder) { executableFolderOverride() = folder; }

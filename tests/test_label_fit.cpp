@@ -216,6 +216,35 @@ private slots:
         raised.setVisible(false);
         QCOMPARE(colouredPixels(w, raised), 0);
     }
+
+    // A label that does not show (its window hidden, or moved into a hidden host) places the
+    // ink beyond its box when it shows again: then all of it shows, and before that none.
+    void inkBeyondTheBoxFollowsChangesMadeUnseen() {
+        Window w(QStringLiteral("Probe"));
+        w.build({.width = 200, .height = 100}, {
+            {.kind = Kind::Rectangle, .name = "Host", .box = {100, 40, 60, 40}},
+            {.kind = Kind::TextLabel, .name = "Raised", .box = {40, 14, 5, 9}, .text = "1", .font = {"Helvetica", 14}},
+        });
+        auto& raised = w.get<TextLabel>(QStringLiteral("Raised"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(missingInk(w, raised).isEmpty());
+        w.hide();
+        raised.setText(QStringLiteral("2222"));
+        raised.move(30, 50);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(raised.inkRect().right() > 20);  // far beyond the 5-px box
+        QVERIFY(missingInk(w, raised).isEmpty());
+        auto& host = w.get<RectangleShape>(QStringLiteral("Host"));
+        host.hide();
+        raised.setParent(&host);
+        raised.move(5, 5);
+        raised.show();
+        QCOMPARE(colouredPixels(w, raised), 0);
+        host.show();
+        QVERIFY(missingInk(w, raised).isEmpty());
+    }
 };
 
 QTEST_MAIN(LabelFitTest)

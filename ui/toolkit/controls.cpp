@@ -161,8 +161,10 @@ TextLabel::~TextLabel() { delete margin_.data(); }
 
 void TextLabel::changed() {
     update();
-    // A hidden label places its margin when it is shown.
-    if (!isHidden()) placeMargin();
+    // The margin is placed while the label shows: a hidden label, or one in a window being
+    // built or not yet open, places it when it shows, measuring its text once and not at
+    // every setting.
+    if (isVisible()) placeMargin();
 }
 
 void TextLabel::setText(const QString& text) {
@@ -341,15 +343,20 @@ bool TextLabel::event(QEvent* e) {
     case QEvent::HideToParent:
         if (margin_) margin_->hide();
         return QWidget::event(e);
-    case QEvent::ParentChange:
+    case QEvent::ParentChange: {
         if (margin_ && !parentWidget()) delete margin_.data();
-        [[fallthrough]];
+        const bool handled = QWidget::event(e);
+        if (isVisible()) placeMargin();
+        else if (margin_) margin_->hide();  // placed again where the label shows
+        return handled;
+    }
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::ZOrderChange:
-    case QEvent::ShowToParent: {
+    case QEvent::ShowToParent:
+    case QEvent::Show: {
         const bool handled = QWidget::event(e);
-        if (!isHidden()) placeMargin();
+        if (isVisible()) placeMargin();
         return handled;
     }
     default: return QWidget::event(e);

@@ -1,9 +1,12 @@
 #include "ui/toolkit/window.h"
 
+#include "graphics/pictures.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -74,10 +77,10 @@ void Window::setBackdrop(const Picture& p) {
     update();
 }
 
-void Window::paintEvent(QPaintEvent*) {
+void Window::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (background_.isValid()) p.fillRect(rect(), background_);
-    if (backdrop_ && !backdrop_->isNull()) p.drawImage(0, 0, *backdrop_);
+    if (backdrop_ && !backdrop_->isNull()) Pictures::draw(p, QPoint(0, 0), *backdrop_, e->rect());
 }
 
 void Window::placeCentred() {
