@@ -2,6 +2,7 @@
 
 #include "app/menu.h"
 #include "app/page_setup.h"
+#include "app/program_style.h"
 #include "ui/main_window/quitting.h"
 #include "session/module1.h"
 #include "ui/info/about_box.h"
@@ -46,6 +47,7 @@ bool edit(const std::function<void(QLineEdit&)>& command) {
 } // namespace
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
+    setStyle(new ProgramStyle);
     Menu::instance();
     _ApplicationAddMenuHandlers();
 }

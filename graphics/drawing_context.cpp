@@ -105,6 +105,25 @@ void DrawingContext::DrawPicture(const Picture& picture, int x, int y) {
     withPainter([&](QPainter& p) { p.drawImage(x, y, *picture); });
 }
 
+void DrawingContext::DrawPicture(const PrintPicture& picture, int x, int y) {
+    if (!picture.drawing) {
+        DrawPicture(picture.image, x, y);
+        return;
+    }
+    withPainter([&](QPainter& p) {
+        p.translate(x, y);
+        // A recording replays scaled by its device's resolution over the default one; undone
+        // here, so that one unit of the recording is one pixel of the picture on any device.
+        if (const QPaintDevice* device = p.device()) {
+            const QPicture& drawing = *picture.drawing;
+            p.scale(double(drawing.logicalDpiX()) / device->logicalDpiX(),
+                    double(drawing.logicalDpiY()) / device->logicalDpiY());
+        }
+        // The recording clips itself to the picture's rectangle and lays its own white ground.
+        p.drawPicture(0, 0, *picture.drawing);
+    });
+}
+
 void DrawingContext::ClearRect(int x, int y, int w, int h) {
     withPainter([&](QPainter& p) {
         p.setCompositionMode(QPainter::CompositionMode_Clear);
