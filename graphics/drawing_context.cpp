@@ -1,6 +1,7 @@
 #include "graphics/drawing_context.h"
 
 #include "graphics/fonts.h"
+#include "graphics/paint_list.h"
 #include "graphics/text_layout.h"
 
 #include <QPainter>
@@ -112,15 +113,8 @@ void DrawingContext::DrawPicture(const PrintPicture& picture, int x, int y) {
     }
     withPainter([&](QPainter& p) {
         p.translate(x, y);
-        // A recording replays scaled by its device's resolution over the default one; undone
-        // here, so that one unit of the recording is one pixel of the picture on any device.
-        if (const QPaintDevice* device = p.device()) {
-            const QPicture& drawing = *picture.drawing;
-            p.scale(double(drawing.logicalDpiX()) / device->logicalDpiX(),
-                    double(drawing.logicalDpiY()) / device->logicalDpiY());
-        }
         // The recording clips itself to the picture's rectangle and lays its own white ground.
-        p.drawPicture(0, 0, *picture.drawing);
+        picture.drawing->paint(p);
     });
 }
 

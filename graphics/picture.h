@@ -1,7 +1,8 @@
 #pragma once
 #include <QImage>
-#include <QPicture>
 #include <memory>
+
+class PaintList;
 
 // A picture resource as the program holds it: a shared reference to one loaded image, or
 // none (an empty reference). Pictures are compared by identity, never by content.
@@ -13,7 +14,7 @@ using Picture = std::shared_ptr<const QImage>;
 // Either way it covers the picture's own place and size.
 struct PrintPicture {
     Picture image;                             // drawn when there is no recording
-    std::shared_ptr<const QPicture> drawing;   // the recorded paint commands, in the picture's pixels
+    std::shared_ptr<const PaintList> drawing;  // the recorded paint commands, in the picture's pixels
 
     bool isNull() const { return !drawing && (!image || image->isNull()); }
 };

@@ -1,5 +1,7 @@
 #include "graphics/pictures.h"
 
+#include "graphics/paint_list.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -179,10 +181,11 @@ PrintPicture readPrintVersion(const QString& path, const Picture& picture) {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return none;
     if (isRecording(file.peek(4))) {
-        auto drawing = std::make_shared<QPicture>();
+        QPicture recording;
         // The load checks the recording's checksum: a damaged file gives no picture.
-        if (!drawing->load(&file) || drawing->isNull()) return none;
-        if (drawing->boundingRect() != QRect(QPoint(0, 0), picture->size())) return none;
+        if (!recording.load(&file)) return none;
+        auto drawing = PaintList::fromRecording(recording);
+        if (!drawing || drawing->rect() != QRect(QPoint(0, 0), picture->size())) return none;
         return {nullptr, std::move(drawing)};
     }
     file.close();

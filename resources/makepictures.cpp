@@ -5,6 +5,7 @@
 //   makepictures <resource folder>
 #include "resources/art.h"
 #include "graphics/fonts.h"
+#include "graphics/paint_list.h"
 #include "graphics/pictures.h"
 
 #include <QDir>
@@ -94,8 +95,8 @@ int main(int argc, char* argv[]) {
         const QPicture recording = printed(drawing.name) ? art::record(drawing) : QPicture();
         if (recording.isNull()) {
             QFile::remove(printPath);  // none, nor one left from an earlier build
-        } else if (recording.boundingRect() != drawn.rect()) {
-            std::fprintf(stderr, "makepictures: the recording of %s is not of its size\n", drawing.name);
+        } else if (const auto list = PaintList::fromRecording(recording); !list || list->rect() != drawn.rect()) {
+            std::fprintf(stderr, "makepictures: the recording of %s is not one the report can print\n", drawing.name);
             ++failures;
         } else if (!QPicture(recording).save(printPath)) {
             std::fprintf(stderr, "makepictures: cannot write %s\n", qPrintable(printPath));
