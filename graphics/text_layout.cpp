@@ -94,8 +94,9 @@ private:
 };
 
 Advances& advancesOf(const QFont& font) {
-    // Few fonts are used in a run; each keeps its table. Bounded, and emptied when full.
-    static QHash<QFont, std::shared_ptr<Advances>> tables;
+    // Few fonts are used in a run; each keeps its table. Bounded, and emptied when full; never
+    // destroyed, as a font must not outlive the application object's font machinery at exit.
+    static auto& tables = *new QHash<QFont, std::shared_ptr<Advances>>;
     if (const auto hit = tables.constFind(font); hit != tables.constEnd()) return **hit;
     if (tables.size() >= 64) tables.clear();
     return **tables.insert(font, std::make_shared<Advances>(font));
@@ -201,7 +202,7 @@ double width(const QString& text, const QFont& font) {
 }
 
 QRectF inkBounds(const QString& line, const QFont& font) {
-    static QHash<std::pair<QFont, QString>, QRectF> measured;
+    static auto& measured = *new QHash<std::pair<QFont, QString>, QRectF>;  // never destroyed, as above
     std::pair<QFont, QString> key{font, line};
     if (const auto hit = measured.constFind(key); hit != measured.constEnd()) return *hit;
     if (measured.size() >= 4096) measured.clear();
