@@ -58,6 +58,10 @@ public:
 
     // Where drawing goes: an open painter wins over a device.
     void setPainter(QPainter* painter) { painter_ = painter; }
+    // Gives a painter this context's pen, brush and smoothing, so that the drawing calls leave
+    // its state as they found it unless they change the colour or pen size: a printed page then
+    // states its pen once rather than before and after every text.
+    void preparePainter(QPainter& painter) const { applyPen(painter); }
     void setDevice(QPaintDevice* device) { device_ = device; }
 
 protected:
