@@ -51,7 +51,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     fonts::registerMapping();
     Module1::moduleStart();
-    toolkit::show<Window1>();  // the pages read its topic boxes
+    // The pages read the main window's topic boxes. The program paints the main window at
+    // start-up, before any page can be asked for: painted here too, so that its first paint
+    // (its faces and glyphs, the memory of a window-sized image) is not booked to the first
+    // page opened below.
+    Window1& main = toolkit::show<Window1>();
+    benchmark::DoNotOptimize(main.grab());
+    settle();
 
     // The first opening of each page (its layout built and its pictures loaded for the first
     // time), painted once: timed here, since a benchmark's rounds measure the later ones.

@@ -1,6 +1,7 @@
 #include "graphics/drawing_context.h"
 
 #include "graphics/fonts.h"
+#include "graphics/paint_list.h"
 #include "graphics/text_layout.h"
 
 #include <QPainter>
@@ -104,6 +105,18 @@ void DrawingContext::FillPolygon(const QPolygon& points) {
 void DrawingContext::DrawPicture(const Picture& picture, int x, int y) {
     if (!picture || picture->isNull()) return;  // no picture draws nothing
     withPainter([&](QPainter& p) { p.drawImage(x, y, *picture); });
+}
+
+void DrawingContext::DrawPicture(const PrintPicture& picture, int x, int y) {
+    if (!picture.drawing) {
+        DrawPicture(picture.image, x, y);
+        return;
+    }
+    withPainter([&](QPainter& p) {
+        p.translate(x, y);
+        // The recording clips itself to the picture's rectangle and lays its own white ground.
+        picture.drawing->paint(p);
+    });
 }
 
 void DrawingContext::ClearRect(int x, int y, int w, int h) {

@@ -54,6 +54,8 @@ public:
     void DrawPolygon(const QPolygon& points);
     void FillPolygon(const QPolygon& points);
     void DrawPicture(const Picture& picture, int x, int y);
+    // A picture's print version, with its top left at (x, y) and the picture's own size.
+    void DrawPicture(const PrintPicture& picture, int x, int y);
     void ClearRect(int x, int y, int w, int h);
 
     // Where drawing goes: an open painter wins over the context's own device.

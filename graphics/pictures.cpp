@@ -1,11 +1,14 @@
 #include "graphics/pictures.h"
 
+#include "graphics/paint_list.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QPicture>
 #include <algorithm>
 
 namespace Pictures {
@@ -155,9 +158,41 @@ Picture load(std::size_t row) {
     return cached;
 }
 
-std::vector<Picture>& printCaches() {
-    static std::vector<Picture> cache(kRows.size());
+struct KeptPrint {
+    bool read = false;
+    PrintPicture print;
+};
+
+std::vector<KeptPrint>& printCaches() {
+    static std::vector<KeptPrint> cache(kRows.size());
     return cache;
+}
+
+// A recording of paint commands begins with its own signature.
+bool isRecording(const QByteArray& head) { return head.startsWith("QPIC"); }
+
+// The print version in `path` of a picture; none (an empty print picture) when the file is
+// missing, unreadable or not of that picture's size.
+PrintPicture readPrintVersion(const QString& path, const Picture& picture) {
+    const PrintPicture none;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return none;
+    if (isRecording(file.peek(4))) {
+        QPicture recording;
+        // The load checks the recording's checksum: a damaged file gives no picture.
+        if (!recording.load(&file)) return none;
+        auto drawing = PaintList::fromRecording(recording);
+        if (!drawing || drawing->rect() != QRect(QPoint(0, 0), picture->size())) return none;
+        return {nullptr, std::move(drawing)};
+    }
+    file.close();
+    QImage image = readPicture(path);
+    const QSize size = picture->size();
+    if (image.isNull() || image.width() % size.width() != 0) return none;
+    const int scale = image.width() / size.width();
+    if (scale < 2 || image.size() != size * scale) return none;
+    image.setDevicePixelRatio(scale);
+    return {std::make_shared<const QImage>(std::move(image)), nullptr};
 }
 
 } // namespace
@@ -181,26 +216,23 @@ QString nameOf(const Picture& picture) {
     return {};
 }
 
-Picture forPrint(const Picture& picture) {
-    if (!picture || picture->isNull()) return picture;
+PrintPicture forPrint(const Picture& picture) {
+    if (!picture || picture->isNull()) return {picture, nullptr};
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         if (caches()[i] != picture) continue;
-        Picture& kept = printCaches()[i];
-        if (kept) return kept;
-        kept = picture;  // unless a print version of the very same picture is found
-        const QString folder = resourceFolder();
-        if (folder.isEmpty()) return kept;
-        QImage print = readPicture(QDir(folder).filePath(QString::fromLatin1(kPrintFolder) + QLatin1Char('/') +
-                                                         QString::fromUtf8(kRows[i].file)));
-        if (!print.isNull() && print.width() % picture->width() == 0 &&
-            print.width() / picture->width() > 1 &&
-            print.size() == picture->size() * (print.width() / picture->width())) {
-            print.setDevicePixelRatio(print.width() / picture->width());
-            kept = std::make_shared<const QImage>(std::move(print));
+        KeptPrint& kept = printCaches()[i];
+        if (!kept.read) {
+            const QString folder = resourceFolder();
+            if (!folder.isEmpty())
+                kept.print = readPrintVersion(QDir(folder).filePath(QString::fromLatin1(kPrintFolder) + QLatin1Char('/') +
+                                                         QString::fromUtf8(kRows[i].file)),
+                                   picture);
+            kept.read = true;
         }
-        return kept;
+        if (kept.print.isNull()) break;  // printed as it is
+        return kept.print;
     }
-    return picture;
+    return {picture, nullptr};
 }
 
 void draw(QPainter& painter, const QPoint& at, const QImage& picture, const QRect& exposed) {
@@ -220,7 +252,7 @@ void draw(QPainter& painter, const QPoint& at, const QImage& picture, const QRec
 }
 
 void releasePrintVersions() {
-    for (Picture& kept : printCaches()) kept.reset();
+    for (KeptPrint& kept : printCaches()) kept = {};
 }
 
 void setExecutableFolderForTesting(const QString& folder) { executableFolderOverride() = folder; }

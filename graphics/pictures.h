@@ -34,16 +34,17 @@ QString resourceFolder();
 // Tests point the loader at another executable folder; an empty text restores the real one.
 void setExecutableFolderForTesting(const QString& folder);
 
-// The print versions: the picture program also draws each picture at kPrintScale times its
-// size each way into the Print folder of the resource folder, under the same file name.
-inline constexpr int kPrintScale = 4;
+// The print versions: the picture program also records each figure's paint commands into the
+// Print folder of the resource folder, under the picture's file name; the report replays them
+// in the figure's own place and size, so that the figure reaches paper as outlines, fills and
+// letters rather than pixels.
 inline constexpr const char* kPrintFolder = "Print";
 
-// The print version of a loaded picture: the same picture at print resolution, its device
-// pixel ratio set so that it draws in the very place and size of the picture itself. A picture
-// without a print version (or one that does not match it) is handed back as it is. Print
-// versions are kept until releasePrintVersions(), so that a printing reads each once.
-Picture forPrint(const Picture& picture);
+// The print version of a loaded picture, told from the file's content: a recording of the
+// picture's size, or an image of it at a whole multiple of its size (drawn in the picture's own
+// size). A picture whose print version is missing, unreadable or of another size is printed as
+// it is. Print versions are kept until releasePrintVersions(), so that a printing reads each once.
+PrintPicture forPrint(const Picture& picture);
 void releasePrintVersions();
 
 // A picture of at least this many pixels in at most 256 opaque colours (a window's backdrop)

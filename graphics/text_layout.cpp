@@ -200,6 +200,16 @@ double width(const QString& text, const QFont& font) {
     return advancesOf(font).of(normalised(text));
 }
 
+QRectF inkBounds(const QString& line, const QFont& font) {
+    static QHash<std::pair<QFont, QString>, QRectF> measured;
+    std::pair<QFont, QString> key{font, line};
+    if (const auto hit = measured.constFind(key); hit != measured.constEnd()) return *hit;
+    if (measured.size() >= 4096) measured.clear();
+    const QRectF r = QFontMetricsF(font).boundingRect(line);
+    measured.insert(std::move(key), r);
+    return r;
+}
+
 int height(const QString& text, const QFont& font, double wrapWidth) {
     return static_cast<int>(lines(text, font, wrapWidth).size()) * fonts::lineHeight(font);
 }

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPicture>
 #include <QRadialGradient>
 #include <cmath>
 
@@ -47,23 +48,30 @@ QPen helperPen() {
     return pen;
 }
 
-// How many image pixels a picture's pixel takes while it is drawn: 1 for the screen, more for
-// a print version (drawScaled).
-int& drawingScale() {
-    static int scale = 1;
-    return scale;
+// Where the picture being drawn goes: its image, or (while record() runs) a recording of its
+// paint commands.
+QPicture*& recordingInto() {
+    static QPicture* target = nullptr;
+    return target;
 }
 
-// A picture being drawn: an image with a painter on it. Every drawing is given in the
-// picture's own pixels; at a scale above 1 the image has that many times the pixels each way
-// and the painter multiplies every length, text included.
+// A picture being drawn: an image with a painter on it, or a recording of the same paint
+// commands. Every drawing is given in the picture's own pixels. A recording keeps what the
+// image would show: it clips itself to the picture's rectangle, lays the white ground first and
+// holds the letters as outlines, not as text.
 class Art {
 public:
-    Art(int width, int height, bool transparent = false)
-        : image_(width * drawingScale(), height * drawingScale(), QImage::Format_ARGB32_Premultiplied) {
-        image_.setDevicePixelRatio(drawingScale());
-        image_.fill(transparent ? QColor(Qt::transparent) : QColor(Qt::white));
-        p.begin(&image_);
+    Art(int width, int height, bool transparent = false) {
+        if (QPicture* into = recordingInto()) {
+            recording_ = true;
+            p.begin(into);
+            p.setClipRect(QRect(0, 0, width, height));
+            if (!transparent) p.fillRect(QRect(0, 0, width, height), Qt::white);
+        } else {
+            image_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+            image_.fill(transparent ? QColor(Qt::transparent) : QColor(Qt::white));
+            p.begin(&image_);
+        }
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setRenderHint(QPainter::TextAntialiasing, true);
         p.setPen(inkPen());
@@ -89,8 +97,20 @@ public:
     // A vertex letter, left end of its baseline at (x, y).
     void letter(const QString& text, double x, double y, double size = 11, bool italic = false) {
         p.setPen(kInk);
-        p.setFont(fonts::font(QStringLiteral("Times"), size, false, italic));
-        p.drawText(QPointF(x, y), text);
+        const QFont font = fonts::font(QStringLiteral("Times"), size, false, italic);
+        if (!recording_) {
+            p.setFont(font);
+            p.drawText(QPointF(x, y), text);
+            return;
+        }
+        QPainterPath outline;
+        outline.addText(QPointF(x, y), font, text);
+        const QBrush brush = p.brush();
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        p.drawPath(outline);
+        p.setBrush(brush);
+        p.setPen(kInk);
     }
     // The right-angle mark at corner c between the directions towards a and b.
     void rightAngle(QPointF c, QPointF a, QPointF b, double size = 5) {
@@ -133,6 +153,7 @@ public:
     QPainter p;
 
 private:
+    bool recording_ = false;
     QImage image_;
 };
 
@@ -1060,11 +1081,12 @@ QImage QVBk3() {
 
 } // namespace
 
-QImage drawScaled(const Drawing& drawing, int scale) {
-    drawingScale() = scale;
-    QImage image = drawing.draw();
-    drawingScale() = 1;
-    return image;
+QPicture record(const Drawing& drawing) {
+    QPicture recording;
+    recordingInto() = &recording;
+    drawing.draw();
+    recordingInto() = nullptr;
+    return recording;
 }
 
 const std::vector<Drawing>& drawings() {

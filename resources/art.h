@@ -3,6 +3,7 @@
 // backdrop, drawn with QPainter in one style (white ground, thin dark outlines, light tints for
 // shaded parts, dashed hidden edges, vertex letters in a serif face).
 #include <QImage>
+#include <QPicture>
 #include <QString>
 #include <vector>
 
@@ -16,10 +17,10 @@ struct Drawing {
 // Every picture this program draws, by picture name.
 const std::vector<Drawing>& drawings();
 
-// Draws a picture `scale` times larger each way: the same picture, every length and letter
-// multiplied, for printing at a higher resolution (the image's device pixel ratio is the
-// scale). Drawings made outside the common style come back at their natural size.
-QImage drawScaled(const Drawing& drawing, int scale);
+// Records a picture's paint commands instead of drawing its image: the same drawing in the
+// picture's pixels, clipped to its rectangle on its ground, letters as outlines, for printing
+// at any resolution. Drawings made outside the common style give an empty recording.
+QPicture record(const Drawing& drawing);
 
 // The sprite pictures of the circles revision page (art_circles.cpp) and the frames of the
 // cylinder's unrolling (art_cylinders.cpp).

@@ -1,14 +1,18 @@
 // makepictures: draws the program's pictures and writes each under its exact file name in the
 // resource folder (PNG content whatever the name's extension, BMP for the window-sized
-// backdrop; the loader reads the content).
+// backdrop; the loader reads the content), and each figure's recorded paint commands under
+// the same name in its Print folder.
 //
 //   makepictures <resource folder>
 #include "resources/art.h"
 #include "graphics/fonts.h"
+#include "graphics/paint_list.h"
 #include "graphics/pictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QPicture>
 #include <QSet>
 #include <algorithm>
 #include <QGuiApplication>
@@ -48,6 +52,12 @@ QImage compact(const QImage& picture) {
     return indexed;
 }
 
+bool printed(const char* name) {
+    for (const char* never : {"QVBk3", "star", "Medal", "Cup", "Bomb", "QVicon"})
+        if (qstrcmp(name, never) == 0) return false;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -78,18 +88,20 @@ int main(int argc, char* argv[]) {
             continue;
         }
         const QString path = folder.filePath(QString::fromUtf8(file));
-        // The print version: the same picture drawn at print resolution, printed by the report
-        // in the screen picture's place and size.
         const QImage drawn = drawing.draw();
-        // (The window's backdrop is never printed.)
-        const bool printable = qstrcmp(drawing.name, "QVBk3") != 0;
-        const QImage print = printable ? art::drawScaled(drawing, Pictures::kPrintScale) : QImage();
-        if (printable && print.size() == drawn.size() * Pictures::kPrintScale) {
-            const QString printPath = printFolder.filePath(QString::fromUtf8(file));
-            if (!compact(print).save(printPath, "PNG")) {
-                std::fprintf(stderr, "makepictures: cannot write %s\n", qPrintable(printPath));
-                ++failures;
-            }
+        // The print version of a figure: its paint commands, which the report replays in the
+        // figure's place and size. The window's backdrop, the award pictures and the icon are
+        // never printed.
+        const QString printPath = printFolder.filePath(QString::fromUtf8(file));
+        const QPicture recording = printed(drawing.name) ? art::record(drawing) : QPicture();
+        if (recording.isNull()) {
+            QFile::remove(printPath);  // none, nor one left from an earlier build
+        } else if (const auto list = PaintList::fromRecording(recording); !list || list->rect() != drawn.rect()) {
+            std::fprintf(stderr, "makepictures: the recording of %s is not one the report can print\n", drawing.name);
+            ++failures;
+        } else if (!QPicture(recording).save(printPath)) {
+            std::fprintf(stderr, "makepictures: cannot write %s\n", qPrintable(printPath));
+            ++failures;
         }
         // A picture of few colours (the backdrop has some two dozen) is written with a palette:
         // the same pixels, read back in a fraction of the time and memory. One the loader keeps

@@ -193,8 +193,8 @@ void drawSumBlock(DrawingContext& g, int k, int B) {
     using namespace Module1;
     const int F = B - 14;
 
-    // The figure at print resolution where the picture program drew it so, in the same place
-    // and size.
+    // The figure as the picture program recorded it for paper (its outlines, fills and letters
+    // as drawings), in the same place and size; else the figure's image.
     g.DrawPicture(Pictures::forPrint(Fig[k]), kFigureX, F);
     g.DrawString(Str(QN[k]) + QStringLiteral("."), kNumberX, B);
 

@@ -1,13 +1,16 @@
 // The picture loading rule: one object per name once loaded, failed loads tried again,
 // exact file names, the format told from the content; the form a picture is kept in and
-// drawn from.
+// drawn from; the print versions.
+#include "graphics/drawing_context.h"
 #include "graphics/pictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +38,34 @@ class PicturesTest : public QObject {
         QImage img(6, 5, QImage::Format_RGB32);
         img.fill(Qt::red);
         QVERIFY(img.save(QDir(resources_).filePath(file), format));
+    }
+
+    // A recording of a picture of the given size, blue all over, clipped to its rectangle as the
+    // picture program records one (the disc reaches past the rectangle).
+    static QByteArray recordingOf(QSize size) {
+        QPicture recording;
+        {
+            QPainter p(&recording);
+            p.setClipRect(QRect(QPoint(0, 0), size));
+            p.fillRect(QRect(QPoint(0, 0), size), Qt::blue);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::blue);
+            p.drawEllipse(QRectF(3, 2, 20, 20));
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        recording.save(&buffer);
+        return bytes;
+    }
+    static QByteArray imageOf(QSize size) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(Qt::green);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        img.save(&buffer, "PNG");
+        return bytes;
     }
 
 private slots:
@@ -214,6 +245,95 @@ private slots:
     }
 
     void unknownNameGivesNothing() { QVERIFY(!Pictures::byName(QStringLiteral("NoSuchPicture"))); }
+
+    // The print version of the red 6 x 5 picture "Trap2.gif" is told from the content of
+    // Print/Trap2.gif: a recording of its size (blue), an image of it at a whole multiple of its
+    // size (green), or else the picture itself (red). Whichever it is covers the picture's own
+    // place and size on a page of any resolution.
+    void printVersionToldFromContent_data() {
+        QTest::addColumn<QByteArray>("content");  // "" for no file
+        QTest::addColumn<QColor>("printed");
+        const QColor red(Qt::red), green(Qt::green), blue(Qt::blue);
+        const QByteArray recording = recordingOf(QSize(6, 5));
+        QByteArray damaged = recording;
+        damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x55);
+        QTest::newRow("a recording") << recording << blue;
+        QTest::newRow("no print version") << QByteArray() << red;
+        QTest::newRow("a recording of another size") << recordingOf(QSize(7, 5)) << red;
+        QTest::newRow("a damaged recording") << damaged << red;
+        QTest::newRow("a cut recording") << recording.left(recording.size() - 9) << red;
+        QTest::newRow("only the signature") << QByteArray("QPIC") << red;
+        QTest::newRow("an image twice the size") << imageOf(QSize(12, 10)) << green;
+        QTest::newRow("an image four times the size") << imageOf(QSize(24, 20)) << green;
+        QTest::newRow("an image of the same size") << imageOf(QSize(6, 5)) << red;
+        QTest::newRow("an image not a whole multiple") << imageOf(QSize(12, 11)) << red;
+        QTest::newRow("no picture at all") << QByteArray("not a picture") << red;
+    }
+    void printVersionToldFromContent() {
+        QFETCH(QByteArray, content);
+        QFETCH(QColor, printed);
+        QVERIFY(QDir(resources_).mkpath(QStringLiteral("Print")));
+        writePicture(QStringLiteral("Trap2.gif"));
+        const Picture picture = Pictures::Trap2();
+        QVERIFY(picture);
+        const QString printFile = QDir(resources_).filePath(QStringLiteral("Print/Trap2.gif"));
+        QFile::remove(printFile);
+        if (!content.isEmpty()) {
+            QFile f(printFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        Pictures::releasePrintVersions();
+        const PrintPicture print = Pictures::forPrint(picture);
+        if (printed == QColor(Qt::red)) QCOMPARE(print.image, picture);
+        // Printed at (2, 1) on a page of 300 dots an inch and at the screen's resolution.
+        for (const int dpi : {300, 96}) {
+            QImage page(10, 8, QImage::Format_RGB32);
+            page.setDotsPerMeterX(qRound(dpi / 0.0254));
+            page.setDotsPerMeterY(qRound(dpi / 0.0254));
+            page.fill(Qt::white);
+            {
+                QPainter painter(&page);
+                DrawingContext g(10, 8);
+                g.setPainter(&painter);
+                g.DrawPicture(print, 2, 1);
+            }
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x) {
+                    const bool inside = x >= 2 && x < 8 && y >= 1 && y < 6;
+                    QCOMPARE(page.pixelColor(x, y), inside ? printed : QColor(Qt::white));
+                }
+        }
+        Pictures::releasePrintVersions();
+        QFile::remove(printFile);
+    }
+
+    // A printing reads each print version once: it is kept until released, even when its file
+    // goes, and read again afterwards.
+    void printVersionKeptUntilReleased() {
+        QVERIFY(QDir(resources_).mkpath(QStringLiteral("Print")));
+        writePicture(QStringLiteral("Trap3.gif"));
+        const Picture picture = Pictures::Trap3();
+        QVERIFY(picture);
+        const QString printFile = QDir(resources_).filePath(QStringLiteral("Print/Trap3.gif"));
+        {
+            QFile f(printFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(recordingOf(QSize(6, 5)));
+        }
+        const PrintPicture first = Pictures::forPrint(picture);
+        QVERIFY(first.drawing);
+        QVERIFY(QFile::remove(printFile));
+        QCOMPARE(Pictures::forPrint(picture).drawing, first.drawing);
+        Pictures::releasePrintVersions();
+        const PrintPicture after = Pictures::forPrint(picture);
+        QVERIFY(!after.drawing);
+        QCOMPARE(after.image, picture);
+        // A picture of no table row prints as it is.
+        const Picture stray = std::make_shared<const QImage>(*picture);
+        QCOMPARE(Pictures::forPrint(stray).image, stray);
+        Pictures::releasePrintVersions();
+    }
 };
 
 QTEST_MAIN(PicturesTest)

@@ -1,7 +1,8 @@
 // The pictures the build draws: every figure, award picture, the icon and the backdrop lies in
 // the build's resource folder under its exact file name, loads through its accessor, fits the
-// area that shows it and actually shows something. Each has a print version that is the same
-// picture at print resolution, and the report prints the figures at that resolution.
+// area that shows it and actually shows something. Each figure has a print version, its recorded
+// paint commands, that replays as the same picture, and the report prints the figures so.
+#include "graphics/drawing_context.h"
 #include "graphics/pictures.h"
 #include "session/module1.h"
 #include "session/report.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,29 +171,45 @@ private slots:
         }
     }
 
-    // Every picture drawn in the common style has a print version: four times the pixels each
-    // way, drawing in the picture's own place and size, and seen at the screen's resolution it
-    // is the same picture (only the smoothing of edges may differ).
+    // Every figure has a print version: its recorded paint commands, which replayed at the
+    // screen's resolution give the figure itself (only the smoothing of edges and letters may
+    // differ), on its own white ground and inside its own rectangle. The backdrop, the award
+    // pictures and the icon are never printed and have none.
     void printVersionsAreTheSamePictures_data() {
         QTest::addColumn<QString>("name");
         const auto& rows = Pictures::table();
-        for (std::size_t i = 0; i < 47; ++i)
-            if (qstrcmp(rows[i].name, "QVBk3") != 0)  // the window's backdrop is never printed
-                QTest::newRow(rows[i].name) << QString::fromUtf8(rows[i].name);
+        for (std::size_t i = 0; i < 47; ++i) QTest::newRow(rows[i].name) << QString::fromUtf8(rows[i].name);
     }
     void printVersionsAreTheSamePictures() {
         QFETCH(QString, name);
         const Picture picture = Pictures::byName(name);
         QVERIFY(picture);
-        const Picture print = Pictures::forPrint(picture);
-        QVERIFY(print);
-        QVERIFY2(print != picture, "no print version");
-        QCOMPARE(print->size(), picture->size() * Pictures::kPrintScale);
-        QCOMPARE(print->devicePixelRatio(), double(Pictures::kPrintScale));
-        QCOMPARE(print->deviceIndependentSize(), QSizeF(picture->size()));
-        QCOMPARE(Pictures::forPrint(picture), print);  // read once while kept
+        const PrintPicture print = Pictures::forPrint(picture);
+        if (QStringList{"QVBk3", "star", "Medal", "Cup", "Bomb", "QVicon"}.contains(name)) {
+            QVERIFY(!print.drawing);
+            QCOMPARE(print.image, picture);
+            return;
+        }
+        QVERIFY2(print.drawing, "no recording");
+        QCOMPARE(Pictures::forPrint(picture).drawing, print.drawing);  // read once while kept
+        // Replayed at (10, 10) on a magenta sheet 20 pixels larger each way.
+        const QColor sheet(255, 0, 255);
+        QImage page(picture->size() + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+        page.fill(sheet);
+        {
+            QPainter painter(&page);
+            painter.setRenderHint(QPainter::Antialiasing);
+            DrawingContext g(page.width(), page.height());
+            g.setPainter(&painter);
+            g.DrawPicture(print, 10, 10);
+        }
+        const QRect place(QPoint(10, 10), picture->size());
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (place.contains(x, y) == (page.pixelColor(x, y) == sheet))
+                    QFAIL(qPrintable(QStringLiteral("%1 at %2, %3").arg(place.contains(x, y) ? "no ground" : "drawn outside").arg(x).arg(y)));
         // Far closer to the picture than the picture is to itself moved by one pixel.
-        const Difference d = differenceOf(shrunk(*print, Pictures::kPrintScale), *picture);
+        const Difference d = differenceOf(page.copy(place), *picture);
         QImage moved(picture->size(), QImage::Format_ARGB32_Premultiplied);
         moved.fill(Qt::transparent);
         QPainter(&moved).drawImage(1, 0, *picture);
@@ -201,17 +219,18 @@ private slots:
         Pictures::releasePrintVersions();
     }
 
-    // A report prints its figures at print resolution, losslessly, in the figures' place and
-    // size: seen at 72 dpi the page shows the screen picture there.
-    void reportPrintsFiguresAtPrintResolution() {
+    // A report prints a figure as a drawing, not an image: nothing for the PDF writer to
+    // compress, crisp at any resolution, its letters outlines rather than text, and in the
+    // figure's place and size: seen at 72 and at 288 dots an inch the page shows the picture there.
+    void reportPrintsFiguresAsDrawings() {
         using namespace Module1;
         moduleStart();
         N = 1;
         QN[1] = 1;
         MaxNo = 1;
         Level = QStringLiteral("Average");
-        Q[1] = QStringLiteral("Find the volume of the cone.");
-        Fig[1] = Pictures::Cone1();
+        Q[1] = QStringLiteral("Find the area of the face VAB.");
+        Fig[1] = Pictures::Pyramid2();  // a shaded solid, dashed hidden edges and seven letters
         QVERIFY(Fig[1]);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
@@ -223,30 +242,34 @@ private slots:
             QVERIFY(report::printReport(writer, report::pageOf(setup), {QStringLiteral("Ada"), {}, QStringLiteral("1/1/2027")},
                                         report::beginPrinting()));
         }
-        // pdfimages -list: page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
-        const QStringList rows = QString::fromUtf8(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}))
-                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                     .mid(2);
-        QCOMPARE(rows.size(), 1);
-        const QStringList f = rows[0].simplified().split(QLatin1Char(' '));
-        QVERIFY2(f.size() > 13, qPrintable(rows[0]));
-        QCOMPARE(f[3].toInt(), 120 * Pictures::kPrintScale);
-        QCOMPARE(f[4].toInt(), 98 * Pictures::kPrintScale);
-        QCOMPARE(f[8], QStringLiteral("image"));  // lossless, not JPEG
-        QCOMPARE(f[12].toInt(), 72 * Pictures::kPrintScale);
-        QCOMPARE(f[13].toInt(), 72 * Pictures::kPrintScale);
-
-        const QString stem = dir.filePath(QStringLiteral("page"));
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
-                                         QStringLiteral("-singlefile"), pdf, stem});
-        const QImage page(stem + QStringLiteral(".png"));
-        QCOMPARE(page.size(), QSize(612, 792));
-        // The figure stands at (52, B - 14) with the first block's baseline B = 70.
-        const QImage shown = page.copy(52, 56, 120, 98);
-        const Difference d = differenceOf(shown, *Fig[1]);
-        QVERIFY2(d.mean < 4, qPrintable(QStringLiteral("mean difference %1").arg(d.mean)));
-        // One pixel off, it would not match.
-        QVERIFY(differenceOf(page.copy(53, 56, 120, 98), *Fig[1]).mean > d.mean + 1);
+        // pdfimages -list: two header lines and no image.
+        const QString images = QString::fromUtf8(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}));
+        QVERIFY2(images.contains(QStringLiteral("x-ppi")), qPrintable(images));
+        QVERIFY2(images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() == 2, qPrintable(images));
+        // No text in the figure's place (52, 56, 120 x 98): the vertex letters are drawn. The
+        // page's words (header, number, question) are there.
+        const QString words = QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+        const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)<"));
+        for (auto m = word.globalMatch(words); m.hasNext();) {
+            const QRegularExpressionMatch w = m.next();
+            const QPointF middle((w.captured(1).toDouble() + w.captured(3).toDouble()) / 2,
+                                 (w.captured(2).toDouble() + w.captured(4).toDouble()) / 2);
+            QVERIFY2(!QRectF(52, 56, 120, 98).contains(middle), qPrintable(w.captured(5)));
+        }
+        QVERIFY2(words.contains(QStringLiteral(">VAB.<")), qPrintable(words));
+        for (const int scale : {1, 4}) {
+            const QString stem = dir.filePath(QStringLiteral("page%1").arg(scale));
+            run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(72 * scale),
+                                             QStringLiteral("-singlefile"), pdf, stem});
+            const QImage page(stem + QStringLiteral(".png"));
+            QCOMPARE(page.size(), QSize(612, 792) * scale);
+            // The figure stands at (52, B - 14) with the first block's baseline B = 70.
+            auto shown = [&](int x) { return shrunk(page.copy(x * scale, 56 * scale, 120 * scale, 98 * scale), scale); };
+            // Far closer to the picture than the same page one pixel off.
+            const Difference d = differenceOf(shown(52), *Fig[1]), oneOff = differenceOf(shown(53), *Fig[1]);
+            QVERIFY2(d.mean < oneOff.mean / 2, qPrintable(QStringLiteral("%1 dpi: mean difference %2, one pixel off %3")
+                                                              .arg(72 * scale).arg(d.mean).arg(oneOff.mean)));
+        }
     }
 };
 

@@ -169,8 +169,9 @@ private slots:
 
     // A text's width is what the font's own metrics measure for the whole text, whether it is
     // added up from the characters' advances (the program's fonts, Latin text) or measured whole
-    // (other scripts, combining marks, fonts that kern or shape).
-    void textWidthIsTheFontsOwnMeasure_data() {
+    // (other scripts, combining marks, fonts that kern or shape); so is the box of its ink, which
+    // is remembered per text and font (each row measures the same texts in another font).
+    void widthAndInkAreTheFontsOwnMeasure_data() {
         QTest::addColumn<QFont>("font");
         QTest::addColumn<QString>("text");
         QFont kerned = fonts::font(QStringLiteral("Times"), 12);
@@ -209,7 +210,7 @@ private slots:
             for (const auto& [textName, text] : texts)
                 QTest::addRow("%s/%s", faceName, textName) << face << text;
     }
-    void textWidthIsTheFontsOwnMeasure() {
+    void widthAndInkAreTheFontsOwnMeasure() {
         QFETCH(QFont, font);
         QFETCH(QString, text);
         // Finding a face for the Devanagari cluster reports each face that lacks its layout
@@ -219,9 +220,12 @@ private slots:
             if (!message.contains(QLatin1String("OpenType support missing"))) previous(type, where, message);
         });
         const double whole = QFontMetricsF(font).horizontalAdvance(text);
+        const QRectF ink = QFontMetricsF(font).boundingRect(text);
         qInstallMessageHandler(previous);
         QCOMPARE(text_layout::width(text, font), whole);
         QCOMPARE(text_layout::width(text, font), whole);  // again, from what was measured before
+        QCOMPARE(text_layout::inkBounds(text, font), ink);
+        QCOMPARE(text_layout::inkBounds(text, font), ink);
     }
 
     // Each wrapped line is the longest run of whole words that the font's metrics find within the

@@ -203,14 +203,7 @@ private slots:
 
     void pagesOpenByClassName() {
         for (const char* name : {"Revision6", "HelpWindow21", "HelpWindow22"}) {
-            Window& w = fresh(QString::fromLatin1(name));
-            QVERIFY(w.isVisible());
-            QCOMPARE(w.windowTitle(), QStringLiteral("Quadrivolumetta"));
-            QCOMPARE(w.size(), QSize(680, 510));
-            QCOMPARE(w.get<TextLabel>(QStringLiteral("StaticText15")).shownLines().front().text,
-                     QStringLiteral("Arcs and Sectors"));
-            if (QByteArray(name).startsWith("Revision")) QCOMPARE(w.backgroundColor(), QColor(0xf7, 0xf7, 0xf7));
-            else QVERIFY(!w.backgroundColor().isValid());
+            checkPageFrame(fresh(QString::fromLatin1(name)), QStringLiteral("Arcs and Sectors"));
         }
     }
 

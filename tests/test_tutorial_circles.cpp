@@ -352,7 +352,7 @@ private slots:
         for (const PageInfo& info : kPages) {
             QVERIFY(tutorial::openPage(QString::fromLatin1(info.page)));
             Window& w = *page(QString::fromLatin1(info.page));
-            QCOMPARE(w.get<TextLabel>(QStringLiteral("StaticText15")).text(), QString::fromLatin1(info.title));
+            checkPageFrame(w, QString::fromLatin1(info.title));
             const char* examples[] = {"StaticText41", "StaticText4", "StaticText11"};
             const char* solutions[] = {"StaticText8", "StaticText9", "StaticText13"};
             for (int i = 0; i < 3; ++i) {

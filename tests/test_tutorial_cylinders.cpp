@@ -319,14 +319,7 @@ private slots:
             QVERIFY(tutorial::openPage(QString::fromLatin1(name)));
             Window* w = page(name);
             QVERIFY(w);
-            QVERIFY(w->isVisible());
-            QCOMPARE(w->windowTitle(), QStringLiteral("Quadrivolumetta"));
-            QCOMPARE(w->size(), QSize(680, 510));
-            QCOMPARE(w->minimumSize(), w->maximumSize());
-            QCOMPARE(w->windowModality(), Qt::ApplicationModal);
-            QCOMPARE(w->get<TextLabel>(QStringLiteral("StaticText15")).text(), QStringLiteral("Cylinders"));
-            QCOMPARE(windowPos(*w, "StaticText15"), QPoint(258, 4));
-            QVERIFY(!w->backgroundColor().isValid());
+            checkPageFrame(*w, QStringLiteral("Cylinders"), QPoint(258, 4));
             const auto& close = w->get<PushButton>(QStringLiteral("CButton"));
             QCOMPARE(close.geometry().bottom() + 1, 501);
             QVERIFY(!close.autoDefault() && !close.isDefault());

@@ -178,15 +178,7 @@ private slots:
             QVERIFY(tutorial::openPage(QString::fromLatin1(name)));
             Window* w = page(QString::fromLatin1(name));
             QVERIFY(w);
-            QVERIFY(w->isVisible());
-            QCOMPARE(w->windowTitle(), QStringLiteral("Quadrivolumetta"));
-            QCOMPARE(w->size(), QSize(680, 510));
-            QCOMPARE(w->minimumSize(), w->maximumSize());
-            QCOMPARE(w->windowModality(), Qt::ApplicationModal);
-            QCOMPARE(w->get<TextLabel>(QStringLiteral("StaticText15")).shownLines().front().text,
-                     QStringLiteral("Rectangles & Squares"));
-            if (QByteArray(name).startsWith("Revision")) QCOMPARE(w->backgroundColor(), QColor(0xf7, 0xf7, 0xf7));
-            else QVERIFY(!w->backgroundColor().isValid());
+            checkPageFrame(*w, QStringLiteral("Rectangles & Squares"));
             // Showing an open page raises it: no second instance, and its state stays.
             QVERIFY(tutorial::openPage(QString::fromLatin1(name)));
             QCOMPARE(page(QString::fromLatin1(name)), w);

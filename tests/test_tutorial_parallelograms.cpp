@@ -289,15 +289,9 @@ private slots:
             QVERIFY(tutorial::pageExists(QString::fromLatin1(name)));
             QVERIFY(tutorial::openPage(QString::fromLatin1(name)));
             Window* w = page(name);
-            QVERIFY(w && w->isVisible());
-            QCOMPARE(w->windowTitle(), QStringLiteral("Quadrivolumetta"));
-            QCOMPARE(w->size(), QSize(680, 510));
-            QCOMPARE(w->minimumSize(), w->maximumSize());
-            QCOMPARE(w->get<TextLabel>(QStringLiteral("StaticText15")).text(), QStringLiteral("Parallelograms"));
-            if (revision) QCOMPARE(w->backgroundColor(), QColor(0xf7, 0xf7, 0xf7));
-            else QVERIFY(!w->backgroundColor().isValid());
-            QCOMPARE(windowPos(*w, "StaticText15"),
-                     revision ? QPoint(258, 7) : QPoint(QByteArray(name) == "HelpWindow5a" ? 257 : 259, 4));
+            QVERIFY(w);
+            checkPageFrame(*w, QStringLiteral("Parallelograms"),
+                           revision ? QPoint(258, 7) : QPoint(QByteArray(name) == "HelpWindow5a" ? 257 : 259, 4));
             QCOMPARE(windowPos(*w, "Canvas1"), revision ? QPoint(63, 38) : QPoint(280, 33));
             // Showing an open page raises it: no second instance.
             QVERIFY(tutorial::openPage(QString::fromLatin1(name)));

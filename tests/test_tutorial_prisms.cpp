@@ -213,13 +213,7 @@ private slots:
 
     void pagesOpenByClassName() {
         for (const char* name : {"Revision7", "HelpWindow23", "HelpWindow24", "HelpWindow25", "HelpWindow26"}) {
-            Window& w = fresh(QString::fromLatin1(name));
-            QVERIFY(w.isVisible());
-            QCOMPARE(w.windowTitle(), QStringLiteral("Quadrivolumetta"));
-            QCOMPARE(w.size(), QSize(680, 510));
-            QCOMPARE(w.get<TextLabel>(QStringLiteral("StaticText15")).shownLines().front().text, QStringLiteral("Prisms"));
-            if (QByteArray(name).startsWith("Revision")) QCOMPARE(w.backgroundColor(), QColor(0xf7, 0xf7, 0xf7));
-            else QVERIFY(!w.backgroundColor().isValid());
+            checkPageFrame(fresh(QString::fromLatin1(name)), QStringLiteral("Prisms"));
         }
     }
 

@@ -594,17 +594,8 @@ private slots:
         for (const auto& [name, count] : counts) {
             QVERIFY(tutorial::pageExists(QString::fromLatin1(name)));
             Window& w = open(name);
-            QVERIFY(w.isVisible());
-            QCOMPARE(w.windowTitle(), QStringLiteral("Quadrivolumetta"));
-            QCOMPARE(w.size(), QSize(680, 510));
-            QCOMPARE(w.minimumSize(), w.maximumSize());
-            QCOMPARE(w.windowModality(), Qt::ApplicationModal);
-            QVERIFY(!w.backgroundColor().isValid());
+            checkPageFrame(w, QStringLiteral("Pyramids and Cones"), QPoint(258, 4));
             QCOMPARE(static_cast<int>(w.controls().size()), count);
-            const auto& title = w.get<TextLabel>(QStringLiteral("StaticText15"));
-            QCOMPARE(title.text(), QStringLiteral("Pyramids and Cones"));
-            QCOMPARE(title.shownLines().size(), std::size_t(1));
-            QCOMPARE(windowPos(w, "StaticText15"), QPoint(258, 4));
             // No button is the default or the cancel button: Return and Escape push none.
             for (const char* b : {"BackButton", "CButton", "NextButton"}) {
                 const auto& button = w.get<PushButton>(QString::fromLatin1(b));

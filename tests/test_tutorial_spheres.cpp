@@ -272,14 +272,8 @@ private slots:
             QVERIFY(tutorial::pageExists(QString::fromLatin1(name)));
             QVERIFY(tutorial::openPage(QString::fromLatin1(name)));
             Window* w = page(name);
-            QVERIFY(w && w->isVisible());
-            QCOMPARE(w->windowTitle(), QStringLiteral("Quadrivolumetta"));
-            QCOMPARE(w->size(), QSize(680, 510));
-            QCOMPARE(w->minimumSize(), w->maximumSize());
-            QVERIFY(!w->backgroundColor().isValid());
-            const auto& title = w->get<TextLabel>(QStringLiteral("StaticText15"));
-            QCOMPARE(title.text(), QStringLiteral("Spheres"));
-            QCOMPARE(windowPos(*w, QStringLiteral("StaticText15")), QPoint(258, 4));
+            QVERIFY(w);
+            checkPageFrame(*w, QStringLiteral("Spheres"), QPoint(258, 4));
             QCOMPARE(windowPos(*w, QStringLiteral("Canvas1")), QPoint(280, 33));
             QVERIFY(tutorial::openPage(QString::fromLatin1(name)));
             QCOMPARE(page(name), w);  // raised, not built again

@@ -232,22 +232,9 @@ private slots:
             QVERIFY(tutorial::pageExists(name));
             QVERIFY(tutorial::openPage(name));
             Window* w = page(name);
-            QVERIFY(w && w->isVisible());
-            QCOMPARE(w->windowTitle(), QStringLiteral("Quadrivolumetta"));
-            QCOMPARE(w->size(), QSize(680, 510));
-            QCOMPARE(w->minimumSize(), w->maximumSize());
-            QCOMPARE(w->windowModality(), Qt::ApplicationModal);
-            const auto& title = w->get<TextLabel>(QStringLiteral("StaticText15"));
-            QCOMPARE(title.shownLines().front().text, QStringLiteral("Triangles"));
-            QCOMPARE(title.alignment(), Align::Centre);
-            QCOMPARE(title.textColor(), QColor(0x18, 0x75, 0x34));
-            const bool revision = name == QLatin1String("Revision3");
-            QCOMPARE(windowPos(*w, "StaticText15"), revision ? QPoint(258, 7) : QPoint(259, 4));
-            if (revision) QCOMPARE(w->backgroundColor(), QColor(0xf7, 0xf7, 0xf7));
-            else QVERIFY(!w->backgroundColor().isValid());
-            QCOMPARE(windowPos(*w, "CButton"), QPoint(562, 481));
-            QCOMPARE(windowPos(*w, "NextButton"), QPoint(620, 481));
-            QCOMPARE(windowPos(*w, "BackButton"), QPoint(504, 481));
+            QVERIFY(w);
+            checkPageFrame(*w, QStringLiteral("Triangles"),
+                           name == QLatin1String("Revision3") ? QPoint(258, 7) : QPoint(259, 4));
             // Showing an open page raises it: no second instance.
             QVERIFY(tutorial::openPage(name));
             QCOMPARE(page(name), w);

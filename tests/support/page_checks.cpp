@@ -88,6 +88,32 @@ QPoint windowPos(const Window& w, const QString& name) {
     return c->mapTo(const_cast<Window*>(&w), QPoint(0, 0));
 }
 
+void checkPageFrame(const Window& w, const QString& title, std::optional<QPoint> titleAt) {
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Quadrivolumetta"));
+    QCOMPARE(w.size(), QSize(680, 510));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QCOMPARE(w.windowModality(), Qt::ApplicationModal);
+    const auto& heading = w.get<TextLabel>(QStringLiteral("StaticText15"));
+    QCOMPARE(heading.shownLines().size(), std::size_t(1));
+    QCOMPARE(heading.shownLines().front().text, title);
+    QCOMPARE(heading.alignment(), Align::Centre);
+    QCOMPARE(heading.textColor(), QColor(0x18, 0x75, 0x34));
+    // Back, Close and Next (those the page has) along the bottom right; the last page, without
+    // Next, places its two buttons its own way.
+    if (w.findControl(QStringLiteral("NextButton"))) {
+        const std::pair<const char*, QPoint> buttons[] = {
+            {"BackButton", QPoint(504, 481)}, {"CButton", QPoint(562, 481)}, {"NextButton", QPoint(620, 481)}};
+        for (const auto& [button, at] : buttons)
+            if (w.findControl(QString::fromLatin1(button))) QCOMPARE(windowPos(w, QString::fromLatin1(button)), at);
+    }
+    if (titleAt) QCOMPARE(windowPos(w, QStringLiteral("StaticText15")), *titleAt);
+    if (w.objectName().startsWith(QStringLiteral("Revision")))
+        QCOMPARE(w.backgroundColor(), QColor(0xf7, 0xf7, 0xf7));
+    else
+        QVERIFY(!w.backgroundColor().isValid());
+}
+
 // A text written with @N@ for a run of N blanks, as the long runs are counted in the
 // documentation, expanded to the text itself.
 QString expand(const char* utf8) {

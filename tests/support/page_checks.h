@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <span>
 #include <utility>
@@ -53,6 +54,13 @@ void tick(const std::vector<int>& topics);
 
 // A control's left and top in window coordinates.
 QPoint windowPos(const toolkit::Window& w, const QString& name);
+
+// The frame every teaching page shares: shown, titled "Quadrivolumetta", 680 x 510 and not
+// resizable, application-modal, its heading `title` centred in green on one line of
+// StaticText15 (at `titleAt` in window coordinates, where given), Back, Close and Next (those
+// it has) in their places along the bottom right, but on the last page, which has no Next, and
+// the light grey ground of a revision page or none on a help window.
+void checkPageFrame(const toolkit::Window& w, const QString& title, std::optional<QPoint> titleAt = {});
 
 // Where a piece of a label's shown line lies on the window: its start and end in x, the line's
 // baseline and top, and where the whole line's text ends (its start, for a line of blanks);

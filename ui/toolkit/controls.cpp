@@ -214,10 +214,11 @@ QRect TextLabel::inkRect() const {
     if (text_.isEmpty()) return {};
     TextStyle plain = style_;
     plain.underline = false;
-    const QFontMetricsF fm(plain.font());
+    const QFont f = plain.font();
+    const QFontMetricsF fm(f);
     QRectF ink;
     for (const ShownLine& l : shownLines()) {
-        if (!l.text.trimmed().isEmpty()) ink |= fm.boundingRect(l.text).translated(l.x, l.baseline);
+        if (!l.text.trimmed().isEmpty()) ink |= text_layout::inkBounds(l.text, f).translated(l.x, l.baseline);
         if (style_.underline && l.width > 0) {
             const double y = l.baseline + std::max(1.0, std::round(fm.underlinePos()));
             ink |= QRectF(l.x, y, l.width, std::max(1.0, std::round(fm.lineWidth())));
