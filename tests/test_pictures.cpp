@@ -187,7 +187,7 @@ private slots:
         QTest::addColumn<QByteArray>("format");
         QTest::newRow("backdrop-sized palette") << "Tri2.gif" << QSize(760, 570) << true << false
                                                 << int(QImage::Format_Indexed8) << QByteArray("PNG");
-        QTest::newRow("backdrop-sized palette, BMP") << "Trap2.gif" << QSize(760, 570) << true << false
+        QTest::newRow("backdrop-sized palette, BMP") << "Cube.gif" << QSize(760, 570) << true << false
                                                      << int(QImage::Format_Indexed8) << QByteArray("BMP");
         QTest::newRow("palette with a clear colour") << "Tri3.gif" << QSize(760, 570) << true << true
                                                      << int(QImage::Format_ARGB32_Premultiplied) << QByteArray("PNG");
