@@ -189,7 +189,26 @@ QString expectedAnswerText(double x, const QString& unit, double* working) {
 }
 
 bool sameText(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+    // Folding the case keeps each UTF-16 unit one unit: texts of different lengths differ.
+    if (a.size() != b.size()) return false;
+    // Plain ASCII, the common case, one unit at a time (an ASCII unit folds only to its own
+    // small letter); from the first unit pair that is not both ASCII on, Qt's own folding,
+    // begun at a surrogate pair's first half, whose fold the second half depends on.
+    const QChar* const pa = a.constData();
+    const QChar* const pb = b.constData();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = pa[i].unicode();
+        const char16_t y = pb[i].unicode();
+        if (x == y) continue;
+        if (x < 128 && y < 128) {
+            const auto small = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+            if (small(x) != small(y)) return false;
+            continue;
+        }
+        if (i > 0 && pa[i - 1].isHighSurrogate()) --i;
+        return QStringView(a).sliced(i).compare(QStringView(b).sliced(i), Qt::CaseInsensitive) == 0;
+    }
+    return true;
 }
 
 } // namespace numbers

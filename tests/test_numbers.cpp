@@ -156,6 +156,35 @@ private slots:
         QVERIFY(sameText(QStringLiteral("Correct."), QStringLiteral("correct.")));
         QVERIFY(!sameText(QStringLiteral("12.50"), QStringLiteral("12.5")));
     }
+
+    // Equal exactly when Qt's comparison with the case ignored finds them equal, either way
+    // round: plain ASCII, letters beyond it, a sign that folds to an ASCII letter, and letters
+    // outside the first plane (surrogate pairs, whose case shows in their second half).
+    void textEqualityIsQtsCaselessComparison_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("case") << QStringLiteral("The AREA is 12 cm.") << QStringLiteral("the area IS 12 CM.") << true;
+        QTest::newRow("digit") << QStringLiteral("The area is 12 cm.") << QStringLiteral("The area is 13 cm.") << false;
+        QTest::newRow("letter and sign") << QStringLiteral("a[b") << QStringLiteral("A{B") << false;
+        QTest::newRow("at and grave") << QStringLiteral("@") << QStringLiteral("`") << false;
+        QTest::newRow("longer") << QStringLiteral("Area") << QStringLiteral("Area ") << false;
+        QTest::newRow("empty") << QString() << QStringLiteral("") << true;
+        QTest::newRow("accents") << QStringLiteral("\u00c9T\u00c9 12") << QStringLiteral("\u00e9t\u00e9 12") << true;
+        QTest::newRow("accents differ") << QStringLiteral("\u00c9t\u00e9") << QStringLiteral("\u00e8t\u00e9") << false;
+        QTest::newRow("kelvin sign") << QStringLiteral("20 \u212a") << QStringLiteral("20 k") << true;
+        QTest::newRow("pi") << QStringLiteral("Take \u03c0 = 3.14") << QStringLiteral("TAKE \u03a0 = 3.14") << true;
+        QTest::newRow("outside the first plane") << QStringLiteral("x\U00010400y") << QStringLiteral("X\U00010428Y") << true;
+        QTest::newRow("outside, differing") << QStringLiteral("x\U00010400y") << QStringLiteral("x\U00010401y") << false;
+    }
+    void textEqualityIsQtsCaselessComparison() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(QString::compare(a, b, Qt::CaseInsensitive) == 0, same);  // the rows say what Qt says
+        QCOMPARE(sameText(a, b), same);
+        QCOMPARE(sameText(b, a), same);
+    }
 };
 
 QTEST_GUILESS_MAIN(NumbersTest)
