@@ -60,6 +60,10 @@ public:
 
     // Where drawing goes: an open painter wins over the context's own device.
     void setPainter(QPainter* painter) { painter_ = painter; }
+    // Gives a painter this context's pen, brush and smoothing, so that the drawing calls leave
+    // its state as they found it unless they change the colour or pen size: a printed page then
+    // states its pen once rather than before and after every text.
+    void preparePainter(QPainter& painter) const { applyPen(painter); }
 
 protected:
     // Runs `draw` on the current target, if there is one.

@@ -216,12 +216,14 @@ int height(const QString& text, const QFont& font, double wrapWidth) {
 
 void draw(QPainter& painter, const QString& text, const QFont& font, double x, double y,
           double wrapWidth) {
-    painter.save();
+    // Only the font changes, and is set back: a whole save and restore of the painter would
+    // make a printed page repeat its pen and brush before and after every text.
+    const QFont before = painter.font();
     painter.setFont(font);
     const int lh = fonts::lineHeight(font);
     const QStringList ls = lines(text, font, wrapWidth);
     for (int i = 0; i < ls.size(); ++i) painter.drawText(QPointF(x, y + i * lh), ls[i]);
-    painter.restore();
+    painter.setFont(before);
 }
 
 } // namespace text_layout

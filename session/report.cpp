@@ -351,6 +351,7 @@ bool printReport(QPagedPaintDevice& printer, const ReportPage& page, const Pupil
     painter.scale(printer.logicalDpiX() / 72.0, printer.logicalDpiY() / 72.0);
     DrawingContext g(page.W, page.H);
     g.setPainter(&painter);
+    g.preparePainter(painter);
     bool pagesTaken = true;
     drawReport(g, [&] { pagesTaken = printer.newPage() && pagesTaken; }, page, details, totalTime);
     g.setPainter(nullptr);
