@@ -7,6 +7,10 @@
 #include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -342,6 +346,15 @@ void restorePrintedMarks(const PrintedMarks& kept) {
 bool printReport(QPagedPaintDevice& printer, const ReportPage& page, const PupilDetails& details,
                  const QString& totalTime) {
     const PrintedMarks before = printedMarks();
+#ifdef __GLIBC__
+    // The PDF writer takes and frees buffers of some hundreds of kilobytes for every page (its
+    // stream, the compressor's tables). With the allocator's default limits each of them is
+    // mapped from the system and handed back, or the heap's top is trimmed and grown again, and
+    // the page faults that follow took about a third of a printing's time. They stay in the
+    // heap instead; what the printing leaves free is handed back once, at its end.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     // The figures go to paper as drawn, not as lossy JPEG beside the crisp text.
@@ -357,6 +370,9 @@ bool printReport(QPagedPaintDevice& printer, const ReportPage& page, const Pupil
     g.setPainter(nullptr);
     const bool ended = painter.end();
     Pictures::releasePrintVersions();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     if (ended && pagesTaken) return true;
     restorePrintedMarks(before);
     return false;
