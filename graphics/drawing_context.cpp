@@ -15,8 +15,9 @@ void DrawingContext::withPainter(F&& draw) {
         painter_->restore();
         return;
     }
-    if (!device_) return;
-    QPainter p(device_);
+    QPaintDevice* device = ownDevice();
+    if (!device) return;
+    QPainter p(device);
     applyPen(p);
     draw(p);
     p.end();
@@ -126,13 +127,21 @@ void DrawingContext::ClearRect(int x, int y, int w, int h) {
 }
 
 InkCanvas::InkCanvas(int width, int height)
-    : DrawingContext(width, height),
-      ink_(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied) {
-    ink_.fill(Qt::transparent);
-    setDevice(&ink_);
+    : DrawingContext(width, height), size_(std::max(width, 1), std::max(height, 1)) {}
+
+QImage& InkCanvas::image() const {
+    if (ink_.isNull()) {
+        ink_ = QImage(size_, QImage::Format_ARGB32_Premultiplied);
+        ink_.fill(Qt::transparent);
+    }
+    return ink_;
 }
 
+const QImage& InkCanvas::ink() const { return image(); }
+
+QPaintDevice* InkCanvas::ownDevice() { return &image(); }
+
 void InkCanvas::clearInk() {
-    ink_.fill(Qt::transparent);
+    if (!ink_.isNull()) ink_.fill(Qt::transparent);
     inked_ = false;
 }

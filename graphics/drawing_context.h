@@ -8,7 +8,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPolygon>
+#include <QSize>
 #include <QString>
 
 class QPainter;
@@ -56,19 +58,20 @@ public:
     void DrawPicture(const PrintPicture& picture, int x, int y);
     void ClearRect(int x, int y, int w, int h);
 
-    // Where drawing goes: an open painter wins over a device.
+    // Where drawing goes: an open painter wins over the context's own device.
     void setPainter(QPainter* painter) { painter_ = painter; }
     // Gives a painter this context's pen, brush and smoothing, so that the drawing calls leave
     // its state as they found it unless they change the colour or pen size: a printed page then
     // states its pen once rather than before and after every text.
     void preparePainter(QPainter& painter) const { applyPen(painter); }
-    void setDevice(QPaintDevice* device) { device_ = device; }
 
 protected:
     // Runs `draw` on the current target, if there is one.
     template <class F>
     void withPainter(F&& draw);
-    // Called after drawing on a device, so its owner can show the change.
+    // The context's own device, drawn on when no painter is open (none: it only measures).
+    virtual QPaintDevice* ownDevice() { return nullptr; }
+    // Called after drawing on the own device, so its owner can show the change.
     virtual void changed() {}
 
 private:
@@ -76,22 +79,26 @@ private:
     int width_ = 0;
     int height_ = 0;
     QPainter* painter_ = nullptr;
-    QPaintDevice* device_ = nullptr;
 };
 
 // A drawing context with its own retained image: what is drawn on it outside a paint event
-// stays until cleared, and the owner shows it over its paint.
+// stays until cleared, and the owner shows it over its paint. The image (clear, of the size
+// given here) is made when it is first drawn on or looked at: an area never drawn on outside
+// its paint costs no memory.
 class InkCanvas : public DrawingContext {
 public:
     InkCanvas(int width, int height);
-    const QImage& ink() const { return ink_; }
+    const QImage& ink() const;
     void clearInk();
     bool hasInk() const { return inked_; }
 
 protected:
+    QPaintDevice* ownDevice() override;
     void changed() override { inked_ = true; }
 
 private:
-    QImage ink_;
+    QImage& image() const;
+    QSize size_;
+    mutable QImage ink_;
     bool inked_ = false;
 };

@@ -113,9 +113,6 @@ QString& executableFolderOverride() {
     return folder;
 }
 
-// Pictures of at least this many pixels keep their palette when they have one (see readPicture).
-constexpr qint64 kKeepPaletteFrom = 640 * 480;
-
 QByteArray formatBySignature(const QByteArray& head) {
     if (head.startsWith("\x89PNG\r\n\x1a\n")) return "png";
     if (head.startsWith("\xff\xd8\xff")) return "jpeg";

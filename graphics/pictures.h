@@ -47,6 +47,10 @@ inline constexpr const char* kPrintFolder = "Print";
 PrintPicture forPrint(const Picture& picture);
 void releasePrintVersions();
 
+// A picture of at least this many pixels in at most 256 opaque colours (a window's backdrop)
+// is kept in its palette: a quarter of the memory of a converted copy.
+inline constexpr long long kKeepPaletteFrom = 640 * 480;
+
 // Draws a picture with its top-left corner at `at`, where the paint needs it (`exposed`, in the
 // painter's coordinates). A picture kept in its palette (a backdrop) is converted for the part
 // drawn only, a band of rows at a time, to the very pixels a converted copy would give.

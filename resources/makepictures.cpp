@@ -1,6 +1,7 @@
 // makepictures: draws the program's pictures and writes each under its exact file name in the
-// resource folder (PNG content whatever the name's extension; the loader reads the content),
-// and each figure's recorded paint commands under the same name in its Print folder.
+// resource folder (PNG content whatever the name's extension, BMP for the window-sized
+// backdrop; the loader reads the content), and each figure's recorded paint commands under
+// the same name in its Print folder.
 //
 //   makepictures <resource folder>
 #include "resources/art.h"
@@ -103,8 +104,14 @@ int main(int argc, char* argv[]) {
             ++failures;
         }
         // A picture of few colours (the backdrop has some two dozen) is written with a palette:
-        // the same pixels, read back in a fraction of the time and memory.
-        if (!compact(drawn).save(path, "PNG")) {
+        // the same pixels, read back in a fraction of the time and memory. One the loader keeps
+        // in its palette (the window's backdrop, read at every start) is written uncompressed,
+        // as a palette BMP: read back with a copy per row, some 30 times faster than
+        // inflating a PNG of it, for some 430 KB on disk.
+        const QImage written = compact(drawn);
+        const bool keptInPalette = written.format() == QImage::Format_Indexed8 &&
+                                   qint64(written.width()) * written.height() >= Pictures::kKeepPaletteFrom;
+        if (!written.save(path, keptInPalette ? "BMP" : "PNG")) {
             std::fprintf(stderr, "makepictures: cannot write %s\n", qPrintable(path));
             ++failures;
         }

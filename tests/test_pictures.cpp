@@ -184,14 +184,17 @@ private slots:
         QTest::addColumn<bool>("palette");
         QTest::addColumn<bool>("transparent");
         QTest::addColumn<int>("kept");
+        QTest::addColumn<QByteArray>("format");
         QTest::newRow("backdrop-sized palette") << "Tri2.gif" << QSize(760, 570) << true << false
-                                                << int(QImage::Format_Indexed8);
+                                                << int(QImage::Format_Indexed8) << QByteArray("PNG");
+        QTest::newRow("backdrop-sized palette, BMP") << "Cube.gif" << QSize(760, 570) << true << false
+                                                     << int(QImage::Format_Indexed8) << QByteArray("BMP");
         QTest::newRow("palette with a clear colour") << "Tri3.gif" << QSize(760, 570) << true << true
-                                                     << int(QImage::Format_ARGB32_Premultiplied);
+                                                     << int(QImage::Format_ARGB32_Premultiplied) << QByteArray("PNG");
         QTest::newRow("figure-sized palette") << "Tri4.gif" << QSize(289, 81) << true << false
-                                              << int(QImage::Format_RGB32);
+                                              << int(QImage::Format_RGB32) << QByteArray("PNG");
         QTest::newRow("backdrop-sized true colour") << "Trap1.gif" << QSize(760, 570) << false << false
-                                                    << int(QImage::Format_RGB32);
+                                                    << int(QImage::Format_RGB32) << QByteArray("PNG");
     }
     void keptForm() {
         QFETCH(QString, file);
@@ -199,9 +202,10 @@ private slots:
         QFETCH(bool, palette);
         QFETCH(bool, transparent);
         QFETCH(int, kept);
+        QFETCH(QByteArray, format);
         QImage img = stripes(size, transparent);
         if (!palette) img = img.convertToFormat(QImage::Format_RGB32);
-        QVERIFY(img.save(QDir(resources_).filePath(file), "PNG"));
+        QVERIFY(img.save(QDir(resources_).filePath(file), format.constData()));
         const Picture p = Pictures::byName(file.chopped(4));
         QVERIFY(p);
         QCOMPARE(int(p->format()), kept);

@@ -396,12 +396,15 @@ private slots:
         DrawingContext& g = area.context();
         QCOMPARE(g.Width(), 40);
         QCOMPARE(g.Height(), 30);
+        area.clearInk();  // before anything was ever drawn on it
+        QVERIFY(!area.rendered().isNull());
         g.ForeColor = QColor(0, 128, 0);
         g.FillRect(30, 20, 5, 5);
         QCOMPARE(area.rendered().pixelColor(32, 22), QColor(0, 128, 0));
         QCOMPARE(g.ForeColor, QColor(0, 128, 0));  // lasts between handlers
         g.DrawPicture(Picture{}, 0, 0);            // no picture draws nothing
         QCOMPARE(inkedPixels(area.ink()), 25);
+        QCOMPARE(area.ink().size(), QSize(40, 30));
         area.Refresh();  // the program asks for a repaint: the classic area loses its ink
         QCOMPARE(inkedPixels(area.ink()), 0);
         QCOMPARE(g.ForeColor, QColor(0, 128, 0));
