@@ -352,8 +352,18 @@ bool printReport(QPagedPaintDevice& printer, const ReportPage& page, const Pupil
     // mapped from the system and handed back, or the heap's top is trimmed and grown again, and
     // the page faults that follow took about a third of a printing's time. They stay in the
     // heap instead; what the printing leaves free is handed back once, at its end.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    // The rest of the program keeps the allocator's usual limits (128 KiB each).
+    struct HeapForPrinting {
+        HeapForPrinting() {
+            mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+            mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        }
+        ~HeapForPrinting() {
+            malloc_trim(0);
+            mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+            mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+        }
+    } heapForPrinting;
 #endif
     QPainter painter;
     if (!painter.begin(&printer)) return false;
@@ -370,9 +380,6 @@ bool printReport(QPagedPaintDevice& printer, const ReportPage& page, const Pupil
     g.setPainter(nullptr);
     const bool ended = painter.end();
     Pictures::releasePrintVersions();
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
     if (ended && pagesTaken) return true;
     restorePrintedMarks(before);
     return false;
