@@ -121,12 +121,9 @@ QByteArray formatBySignature(const QByteArray& head) {
     return {};
 }
 
-// Reads one picture file into the format every paint draws fastest; a null image when the
-// file is missing or cannot be read.
-QImage readPicture(const QString& path) {
-    if (!QFileInfo(path).isFile()) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+// Reads an open picture file into the format every paint draws fastest; a null image when it
+// cannot be read.
+QImage readPicture(QFile& file) {
     // The signature names the format, so that only its own reader is loaded; a file of another
     // kind is left to the readers to tell.
     const QByteArray format = formatBySignature(file.peek(8));
@@ -139,11 +136,17 @@ QImage readPicture(const QString& path) {
     if (image.isNull()) return {};
     // A picture of a window's size in few colours (a backdrop) keeps its palette: a quarter of
     // the memory, and a paint converts only the part it draws, to the very same pixels.
-    if (image.format() == QImage::Format_Indexed8 && !image.hasAlphaChannel() &&
-        qint64(image.width()) * image.height() >= kKeepPaletteFrom)
-        return image;
+    if (keptInPalette(image)) return image;
     // Once, here: the format every paint draws fastest.
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+// The same from a file's path; a null image when the file is missing.
+QImage readPicture(const QString& path) {
+    if (!QFileInfo(path).isFile()) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return readPicture(file);
 }
 
 Picture load(std::size_t row) {
@@ -185,8 +188,7 @@ PrintPicture readPrintVersion(const QString& path, const Picture& picture) {
         if (!drawing || drawing->rect() != QRect(QPoint(0, 0), picture->size())) return none;
         return {nullptr, std::move(drawing)};
     }
-    file.close();
-    QImage image = readPicture(path);
+    QImage image = readPicture(file);
     const QSize size = picture->size();
     if (image.isNull() || image.width() % size.width() != 0) return none;
     const int scale = image.width() / size.width();
@@ -198,6 +200,11 @@ PrintPicture readPrintVersion(const QString& path, const Picture& picture) {
 } // namespace
 
 const std::vector<Row>& table() { return kRows; }
+
+bool keptInPalette(const QImage& image) {
+    return image.format() == QImage::Format_Indexed8 && !image.hasAlphaChannel() &&
+           qint64(image.width()) * image.height() >= kKeepPaletteFrom;
+}
 
 QString resourceFolder() {
     QString exeFolder = executableFolderOverride();

@@ -50,6 +50,9 @@ void releasePrintVersions();
 // A picture of at least this many pixels in at most 256 opaque colours (a window's backdrop)
 // is kept in its palette: a quarter of the memory of a converted copy.
 inline constexpr long long kKeepPaletteFrom = 640 * 480;
+// Whether the loader keeps this image, as read, in its palette (the picture program writes
+// such a picture in a form that is quick to read back).
+bool keptInPalette(const QImage& image);
 
 // Draws a picture with its top-left corner at `at`, where the paint needs it (`exposed`, in the
 // painter's coordinates). A picture kept in its palette (a backdrop) is converted for the part

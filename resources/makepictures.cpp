@@ -109,9 +109,7 @@ int main(int argc, char* argv[]) {
         // as a palette BMP: read back with a copy per row, some 30 times faster than
         // inflating a PNG of it, for some 430 KB on disk.
         const QImage written = compact(drawn);
-        const bool keptInPalette = written.format() == QImage::Format_Indexed8 &&
-                                   qint64(written.width()) * written.height() >= Pictures::kKeepPaletteFrom;
-        if (!written.save(path, keptInPalette ? "BMP" : "PNG")) {
+        if (!written.save(path, Pictures::keptInPalette(written) ? "BMP" : "PNG")) {
             std::fprintf(stderr, "makepictures: cannot write %s\n", qPrintable(path));
             ++failures;
         }

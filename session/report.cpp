@@ -7,13 +7,13 @@
 #include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <QStringList>
-#include <algorithm>
-#include <cmath>
 
 namespace report {
 namespace {
