@@ -479,28 +479,11 @@ private slots:
         // ends, at the top of the sign's ink.
         const Span sign = lastSpanOf(w, host, line, QStringLiteral("√"));
         QVERIFY(sign.end > 0);
-        TextStyle plain = w.get<TextLabel>(host).textStyle();
-        plain.underline = false;
-        QImage glyph(40, 40, QImage::Format_ARGB32_Premultiplied);
-        glyph.fill(Qt::transparent);
-        {
-            QPainter p(&glyph);
-            const double left = 10 + (sign.start - std::floor(sign.start));
-            text_layout::draw(p, QStringLiteral("√"), plain.font(), left, 30, 0);
-        }
-        int top = -1, stem = -1;
-        for (int y = 0; y < glyph.height() && top < 0; ++y)
-            for (int x = 0; x < glyph.width(); ++x)
-                if (qAlpha(glyph.pixel(x, y)) >= 96) {
-                    top = y;
-                    stem = std::max(stem, x);
-                }
-        QVERIFY(top >= 0);
-        const int signTop = static_cast<int>(s.baseline) - 30 + top;
-        const int stemX = static_cast<int>(std::floor(sign.start)) - 10 + stem;
-        const QString joint = QStringLiteral("%1; the sign's top at (%2, %3)").arg(where).arg(stemX).arg(signTop);
-        QVERIFY2(std::abs(onWindow.x1() - stemX) <= 1, qPrintable(joint));
-        QVERIFY2(onWindow.y1() == signTop, qPrintable(joint));
+        const std::optional<QPoint> top = rootSignTop(w, host, sign, s.baseline);
+        QVERIFY(top);
+        const QString joint = QStringLiteral("%1; the sign's top at (%2, %3)").arg(where).arg(top->x()).arg(top->y());
+        QVERIFY2(std::abs(onWindow.x1() - top->x()) <= 1, qPrintable(joint));
+        QVERIFY2(onWindow.y1() == top->y(), qPrintable(joint));
     }
 
     // Solution 12 (i) is one working over four labels: its equals signs stand in one column.

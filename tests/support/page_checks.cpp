@@ -239,7 +239,16 @@ QString checkBar(const Window& w, const char* bar, const char* host, int line, c
     const QString t = w.get<TextLabel>(QString::fromLatin1(host)).shownLines()[static_cast<std::size_t>(line)].text;
     const int at = static_cast<int>(t.lastIndexOf(QStringLiteral("√"), t.indexOf(QString::fromUtf8(digits))));
     const Span sign = spanAt(w, QString::fromLatin1(host), line, at, 1);
-    TextStyle plain = w.get<TextLabel>(QString::fromLatin1(host)).textStyle();
+    const std::optional<QPoint> top = rootSignTop(w, QString::fromLatin1(host), sign, s.baseline);
+    if (!top) return where + QStringLiteral("; the sign shows no ink");
+    if (std::abs(l.x1() - top->x()) > 1 || l.y1() != top->y())
+        return where + QStringLiteral("; the sign's top at (%1, %2)").arg(top->x()).arg(top->y());
+    return {};
+}
+
+std::optional<QPoint> rootSignTop(const Window& w, const QString& host, const Span& sign, double baseline) {
+    // The sign drawn alone, at the same fraction of a pixel as on the window.
+    TextStyle plain = w.get<TextLabel>(host).textStyle();
     plain.underline = false;
     QImage glyph(40, 40, QImage::Format_ARGB32_Premultiplied);
     glyph.fill(Qt::transparent);
@@ -254,11 +263,8 @@ QString checkBar(const Window& w, const char* bar, const char* host, int line, c
                 top = y;
                 stem = std::max(stem, x);
             }
-    const int signTop = static_cast<int>(s.baseline) - 30 + top;
-    const int stemX = static_cast<int>(std::floor(sign.start)) - 10 + stem;
-    if (top < 0 || std::abs(l.x1() - stemX) > 1 || l.y1() != signTop)
-        return where + QStringLiteral("; the sign's top at (%1, %2)").arg(stemX).arg(signTop);
-    return {};
+    if (top < 0) return std::nullopt;
+    return QPoint(static_cast<int>(std::floor(sign.start)) - 10 + stem, static_cast<int>(baseline) - 30 + top);
 }
 
 // A worked value as its working line shows it: cut after `decimals` (a value line) or rounded

@@ -109,6 +109,11 @@ QString checkAfter(const toolkit::Window& w, const After& a);
 // above them. What is off, or empty.
 QString checkBar(const toolkit::Window& w, const char* bar, const char* host, int line, const char* digits);
 
+// Where a root sign begins on the window: the right end of its topmost row of ink (where the
+// rising stroke ends), for the sign at `sign` of `host` on a line whose baseline is `baseline`;
+// none when the sign draws no ink.
+std::optional<QPoint> rootSignTop(const toolkit::Window& w, const QString& host, const Span& sign, double baseline);
+
 // The raised "2" stands right after `before` on line `line` of `host`, its top at or a little
 // above the top of that line.
 void checkExponent(const toolkit::Window& w, const char* overlay, const char* host, int line, const QString& before);
