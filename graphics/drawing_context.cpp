@@ -9,6 +9,7 @@
 template <class F>
 void DrawingContext::withPainter(F&& draw) {
     if (painter_) {
+        flushText();
         painter_->save();
         applyPen(*painter_);
         draw(*painter_);
@@ -56,9 +57,40 @@ void DrawingContext::applyPen(QPainter& p) const {
     p.setFont(currentFont());
 }
 
+void DrawingContext::setPainter(QPainter* painter) {
+    if (painter != painter_) flushText();
+    painter_ = painter;
+}
+
+void DrawingContext::setGatherText(bool on) {
+    if (!on) flushText();
+    gather_ = on;
+}
+
+void DrawingContext::flushText() {
+    if (!painter_ || !gathered_ || gathered_->isEmpty()) return;
+    painter_->save();
+    painter_->setWorldTransform(gatheredUnder_);
+    applyPen(*painter_);
+    QPen pen = painter_->pen();
+    pen.setColor(gathered_->colour());
+    painter_->setPen(pen);
+    gathered_->draw(*painter_);
+    painter_->restore();
+}
+
 void DrawingContext::DrawString(const QString& text, double x, double y, double wrapWidth) {
     if (text.isEmpty()) return;
     const QFont f = currentFont();
+    if (gather_ && painter_) {
+        if (!gathered_) gathered_ = std::make_unique<text_layout::GlyphBatch>();
+        if (!gathered_->isEmpty() && (painter_->worldTransform() != gatheredUnder_ || gathered_->colour() != ForeColor))
+            flushText();
+        if (gathered_->add(text, f, ForeColor, x, y, wrapWidth)) {
+            gatheredUnder_ = painter_->worldTransform();
+            return;
+        }
+    }
     withPainter([&](QPainter& p) { text_layout::draw(p, text, f, x, y, wrapWidth); });
 }
 

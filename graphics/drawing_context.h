@@ -5,6 +5,7 @@
 // that it opens for each call (the retained ink of a drawing area). Without a target it only
 // measures, which is all the sum generators need of it in tests and tools.
 #include "graphics/picture.h"
+#include "graphics/text_layout.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,6 +13,8 @@
 #include <QPolygon>
 #include <QSize>
 #include <QString>
+#include <QTransform>
+#include <memory>
 
 class QPainter;
 class QPaintDevice;
@@ -58,8 +61,16 @@ public:
     void DrawPicture(const PrintPicture& picture, int x, int y);
     void ClearRect(int x, int y, int w, int h);
 
-    // Where drawing goes: an open painter wins over the context's own device.
-    void setPainter(QPainter* painter) { painter_ = painter; }
+    // Where drawing goes: an open painter wins over the context's own device. Texts gathered
+    // for the painter before are drawn on it first.
+    void setPainter(QPainter* painter);
+
+    // While on, texts drawn on an open painter are gathered and drawn together (one run of
+    // glyphs for each font) when a text of another colour or anything else is drawn, when
+    // flushText() is called or when the painter is changed; a text that cannot be gathered is
+    // drawn in its turn. For printed pages: see text_layout::GlyphBatch.
+    void setGatherText(bool on);
+    void flushText();
     // Gives a painter this context's pen, brush and smoothing, so that the drawing calls leave
     // its state as they found it unless they change the colour or pen size: a printed page then
     // states its pen once rather than before and after every text.
@@ -79,6 +90,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     QPainter* painter_ = nullptr;
+    bool gather_ = false;
+    std::unique_ptr<text_layout::GlyphBatch> gathered_;
+    QTransform gatheredUnder_;  // the painter's transform the gathered places are in
 };
 
 // A drawing context with its own retained image: what is drawn on it outside a paint event

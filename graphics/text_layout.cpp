@@ -4,9 +4,13 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 namespace text_layout {
@@ -27,7 +31,43 @@ QString normalised(const QString& text) {
 // space their letters are measured by the font metrics as before.
 class Advances {
 public:
-    explicit Advances(const QFont& font) : fm_(font), perCharacter_(standsAlone(font)) { latin_.fill(-1); }
+    explicit Advances(const QFont& font) : font_(font), fm_(font), perCharacter_(standsAlone(font)) {
+        latin_.fill(-1);
+        latinGlyphs_.fill({kNotRead, 0});
+    }
+
+    // The font's own glyphs of Latin-1 characters that stand alone, for drawing a line as a
+    // run of glyphs at places already known.
+    const QRawFont& rawFont() {
+        if (!rawRead_) {
+            rawRead_ = true;
+            raw_ = QRawFont::fromFont(font_);
+        }
+        return raw_;
+    }
+
+    // Appends the glyphs of `line`, their places on a baseline that starts at `origin`, and
+    // returns the line's width; -1 with nothing appended when some character is not drawn
+    // from the font's own glyph on its own (the text engine lays such a line out).
+    double appendGlyphs(QStringView line, QPointF origin, QList<quint32>& glyphIndexes, QList<QPointF>& places) {
+        if (!perCharacter_) return -1;
+        for (const QChar c : line)
+            if (!glyph(c)) return -1;
+        // Places as the text engine makes them: the start in 64ths of a pixel, then each
+        // glyph's advance (a whole number of 64ths) added exactly.
+        const double x0 = std::round(origin.x() * 64) / 64;
+        const double y = std::round(origin.y() * 64) / 64;
+        double x = 0;
+        glyphIndexes.reserve(glyphIndexes.size() + line.size());
+        places.reserve(places.size() + line.size());
+        for (const QChar c : line) {
+            const Glyph g = *glyph(c);
+            glyphIndexes.append(g.index);
+            places.append(QPointF(x0 + x, y));
+            x += g.advance;
+        }
+        return x;
+    }
 
     double of(QStringView text) {
         if (perCharacter_) {
@@ -87,10 +127,51 @@ private:
     }
     double measured(QChar c) const { return alone(c) ? fm_.horizontalAdvance(QString(c)) : -2; }
 
+    // A character's own glyph in the font and its advance, when the character is drawn on its
+    // own from the font: it stands alone or is a Greek letter (π), and the font has it. The
+    // text engine draws such a character with the font's own glyph whatever its script (but
+    // underlines a text of two scripts piece by piece: underlined, Greek goes to the engine).
+    struct Glyph {
+        quint32 index;
+        double advance;
+    };
+    const Glyph* glyph(QChar c) {
+        const char16_t u = c.unicode();
+        if (u < latinGlyphs_.size() && latinGlyphs_[u].index != kNotRead)
+            return latinGlyphs_[u].index ? &latinGlyphs_[u] : nullptr;
+        if (u >= latinGlyphs_.size())
+            if (const auto hit = otherGlyphs_.constFind(u); hit != otherGlyphs_.constEnd())
+                return hit->index ? &*hit : nullptr;
+        const QRawFont& raw = rawFont();
+        Glyph g{0, 0};
+        const bool greek = c.script() == QChar::Script_Greek && c.isLetter() && !font_.underline();
+        const bool drawable = (alone(c) || greek) && u >= 32;
+        int n = 1;
+        if (drawable && raw.isValid() && raw.glyphIndexesForChars(&c, 1, &g.index, &n) && n == 1 && g.index) {
+            QPointF a;
+            if (!raw.advancesForGlyphIndexes(&g.index, &a, 1)) g.index = 0;
+            g.advance = a.x();
+        } else {
+            g.index = 0;
+        }
+        if (u < latinGlyphs_.size()) {
+            latinGlyphs_[u] = g;
+            return g.index ? &latinGlyphs_[u] : nullptr;
+        }
+        const auto at = otherGlyphs_.insert(u, g);
+        return g.index ? &*at : nullptr;
+    }
+    static constexpr quint32 kNotRead = ~quint32(0);
+
+    QFont font_;
     QFontMetricsF fm_;
     bool perCharacter_;
     std::array<double, 256> latin_;
     QHash<char16_t, double> other_;
+    std::array<Glyph, 256> latinGlyphs_;
+    QHash<char16_t, Glyph> otherGlyphs_;
+    bool rawRead_ = false;
+    QRawFont raw_;
 };
 
 Advances& advancesOf(const QFont& font) {
@@ -215,6 +296,42 @@ int height(const QString& text, const QFont& font, double wrapWidth) {
     return static_cast<int>(lines(text, font, wrapWidth).size()) * fonts::lineHeight(font);
 }
 
+namespace {
+
+// The underline the painter draws under a text, drawn for a line drawn as glyphs: the same
+// line, pen and place (the font's underline position rounded down the page, kept within its
+// descent).
+QLineF underlineOf(const QRawFont& font, QPointF origin, double width) {
+    const double offset = font.underlinePosition();
+    double below = std::ceil(offset) + 0.5;
+    if (offset <= font.descent()) below = std::min(below, font.descent() - 0.5);
+    const double y = origin.y() + below;
+    return {std::floor(origin.x()), y, std::floor(origin.x() + width), y};
+}
+
+QPen underlinePen(QPen pen, const QRawFont& font) {
+    pen.setStyle(Qt::SolidLine);
+    pen.setWidthF(font.lineThickness());
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+void drawUnderlines(QPainter& painter, const QRawFont& font, const std::vector<QLineF>& underlines) {
+    if (underlines.empty()) return;
+    const QPen pen = painter.pen();
+    const QBrush brush = painter.brush();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(underlinePen(pen, font));
+    for (const QLineF& line : underlines) painter.drawLine(line);
+    painter.setPen(pen);
+    painter.setBrush(brush);
+}
+
+// Fonts drawn as glyphs carry no decoration but an underline.
+bool drawnAsGlyphs(const QFont& font) { return !font.strikeOut() && !font.overline(); }
+
+} // namespace
+
 void draw(QPainter& painter, const QString& text, const QFont& font, double x, double y,
           double wrapWidth) {
     // Only the font changes, and is set back: a whole save and restore of the painter would
@@ -223,8 +340,75 @@ void draw(QPainter& painter, const QString& text, const QFont& font, double x, d
     painter.setFont(font);
     const int lh = fonts::lineHeight(font);
     const QStringList ls = lines(text, font, wrapWidth);
-    for (int i = 0; i < ls.size(); ++i) painter.drawText(QPointF(x, y + i * lh), ls[i]);
+    Advances& adv = advancesOf(font);
+    for (int i = 0; i < ls.size(); ++i) {
+        const QPointF origin(x, y + i * lh);
+        // A line of the font's own glyphs is drawn as a run of them at the places its
+        // measure gave: the same glyphs in the same places as the text engine would draw,
+        // without laying the line out again.
+        QList<quint32> glyphIndexes;
+        QList<QPointF> places;
+        const double w = ls[i].isEmpty() || !drawnAsGlyphs(font) ? -1 : adv.appendGlyphs(ls[i], origin, glyphIndexes, places);
+        if (w < 0) {
+            painter.drawText(origin, ls[i]);
+            continue;
+        }
+        QGlyphRun run;
+        run.setRawFont(adv.rawFont());
+        run.setGlyphIndexes(glyphIndexes);
+        run.setPositions(places);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        if (font.underline()) drawUnderlines(painter, adv.rawFont(), {underlineOf(adv.rawFont(), origin, w)});
+    }
     painter.setFont(before);
+}
+
+bool GlyphBatch::add(const QString& text, const QFont& font, const QColor& colour, double x, double y,
+                     double wrapWidth) {
+    if (!drawnAsGlyphs(font) || (!isEmpty() && colour != colour_)) return false;
+    const QStringList ls = lines(text, font, wrapWidth);
+    Advances& adv = advancesOf(font);
+    const QRawFont& raw = adv.rawFont();
+    if (!raw.isValid()) return false;
+    auto run = std::find_if(runs_.begin(), runs_.end(), [&](const Run& r) { return r.font == raw; });
+    const bool fresh = run == runs_.end();
+    if (fresh) run = runs_.insert(runs_.end(), Run{raw, {}, {}, {}});
+    const qsizetype glyphsBefore = run->glyphIndexes.size();
+    const size_t underlinesBefore = run->underlines.size();
+    const int lh = fonts::lineHeight(font);
+    for (int i = 0; i < ls.size(); ++i) {
+        if (ls[i].isEmpty()) continue;
+        const QPointF origin(x, y + i * lh);
+        const double w = adv.appendGlyphs(ls[i], origin, run->glyphIndexes, run->places);
+        if (w < 0) {  // not all of it can be gathered: take back what this text added
+            if (fresh) {
+                runs_.erase(run);
+            } else {
+                run->glyphIndexes.resize(glyphsBefore);
+                run->places.resize(glyphsBefore);
+                run->underlines.resize(underlinesBefore);
+            }
+            return false;
+        }
+        if (font.underline()) run->underlines.push_back(underlineOf(raw, origin, w));
+    }
+    if (fresh && run->glyphIndexes.isEmpty() && run->underlines.empty()) runs_.erase(run);
+    if (!isEmpty()) colour_ = colour;
+    return true;
+}
+
+void GlyphBatch::draw(QPainter& painter) {
+    for (const Run& r : runs_) {
+        if (!r.glyphIndexes.isEmpty()) {
+            QGlyphRun run;
+            run.setRawFont(r.font);
+            run.setGlyphIndexes(r.glyphIndexes);
+            run.setPositions(r.places);
+            painter.drawGlyphRun(QPointF(0, 0), run);
+        }
+        drawUnderlines(painter, r.font, r.underlines);
+    }
+    runs_.clear();
 }
 
 } // namespace text_layout

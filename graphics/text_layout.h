@@ -2,10 +2,16 @@
 // Plain text as the program lays it out, on screen, when measuring and on paper alike:
 // carriage return (character 13) breaks a line, words wrap at blanks within the width,
 // runs of blanks are kept, a tab counts as one blank, and lines lie one pixel size apart.
+#include <QColor>
 #include <QFont>
+#include <QLineF>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QPainter;
 
@@ -29,5 +35,32 @@ int height(const QString& text, const QFont& font, double wrapWidth);
 // Draws text with the first baseline at (x, y), wrapped at `wrapWidth` (0: not wrapped).
 void draw(QPainter& painter, const QString& text, const QFont& font, double x, double y,
           double wrapWidth);
+
+// Texts of one colour gathered to be drawn together, as draw() would draw them: one run of
+// glyphs for each font, in the order first met, each run's underlines after its glyphs. A
+// printed page then holds the same glyphs in the same places with far less around them, and
+// looks the same: texts of one colour cover the same ink in whatever order they are drawn.
+class GlyphBatch {
+public:
+    // Gathers the text, its first baseline at (x, y), wrapped at `wrapWidth`; false, with
+    // nothing gathered, when the batch holds texts of another colour or some line is not made
+    // of the font's own glyphs (draw() lays such a text out with the text engine).
+    bool add(const QString& text, const QFont& font, const QColor& colour, double x, double y,
+             double wrapWidth);
+    bool isEmpty() const { return runs_.empty(); }
+    const QColor& colour() const { return colour_; }
+    // Draws what is gathered in the painter's coordinates and colour, and forgets it.
+    void draw(QPainter& painter);
+
+private:
+    struct Run {
+        QRawFont font;
+        QList<quint32> glyphIndexes;
+        QList<QPointF> places;
+        std::vector<QLineF> underlines;
+    };
+    std::vector<Run> runs_;
+    QColor colour_;
+};
 
 } // namespace text_layout

@@ -375,8 +375,14 @@ bool printReport(QPagedPaintDevice& printer, const ReportPage& page, const Pupil
     DrawingContext g(page.W, page.H);
     g.setPainter(&painter);
     g.preparePainter(painter);
+    // A sum's texts go to paper together, a run for each font and colour, rather than a run
+    // for each text; each page's are drawn before the next page begins.
+    g.setGatherText(true);
     bool pagesTaken = true;
-    drawReport(g, [&] { pagesTaken = printer.newPage() && pagesTaken; }, page, details, totalTime);
+    drawReport(g, [&] {
+        g.flushText();
+        pagesTaken = printer.newPage() && pagesTaken;
+    }, page, details, totalTime);
     g.setPainter(nullptr);
     const bool ended = painter.end();
     Pictures::releasePrintVersions();

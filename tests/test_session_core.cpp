@@ -7,9 +7,77 @@
 #include "graphics/text_layout.h"
 #include "support/test_support.h"
 
+#include "graphics/drawing_context.h"
+
+#include <QBuffer>
 #include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTest>
 #include <map>
+
+namespace {
+
+// What the pages of a PDF draw: each glyph as its font, size, place and glyph number (Qt's
+// writer places each glyph on its own, relative to the one before within a text), and every
+// other drawing command as written. Which glyphs share a text is left out: the text engine
+// writes a text of two scripts as two, restating the matrix between them.
+QStringList pageDrawing(const QByteArray& pdf) {
+    QStringList drawn;
+    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
+        if (at >= 3 && pdf.mid(at - 3, 3) == "end") continue;
+        const qsizetype begin = at + 7, end = pdf.indexOf("endstream", begin);
+        const qsizetype dictionary = pdf.lastIndexOf("<<", at);
+        if (end < 0 || dictionary < 0) break;
+        if (!pdf.mid(dictionary, at - dictionary).contains("/FlateDecode")) continue;
+        // qUncompress wants the inflated size first; a generous bound will do.
+        const QByteArray page = qUncompress(QByteArray::fromHex("01000000") + pdf.mid(begin, end - begin));
+        if (!page.startsWith("/GSa gs /CSp cs")) continue;  // a page's own stream
+        QString font;
+        QByteArray matrix;
+        double x = 0, y = 0;
+        for (const QByteArray& line : page.split('\n')) {
+            const QList<QByteArray> t = line.split(' ');
+            if (line == "BT") {
+                x = y = 0;
+            } else if (line.contains(" Tf ")) {
+                font = QString::fromLatin1(t[0] + ' ' + t[1]);
+            } else if (line.endsWith(" Tj") && t.size() == 5) {
+                x += t[0].toDouble();
+                y += t[1].toDouble();
+                drawn << QStringLiteral("%1 at %2, %3: %4").arg(font).arg(x).arg(y).arg(QString::fromLatin1(t[3]));
+            } else if (line.endsWith(" cm")) {
+                if (line != matrix) drawn << QString::fromLatin1(line);  // not when only restated
+                matrix = line;
+            } else if (!line.isEmpty() && line != "ET" && line != "q" && line != "Q" && !line.endsWith(" gs") &&
+                       !line.endsWith(" scn")) {
+                drawn << QString::fromLatin1(line);
+            }
+        }
+    }
+    return drawn;
+}
+
+// Finding a face for the Devanagari cluster reports each face that lacks its layout tables:
+// not what the text tests look at. Quiet about it until end() or the end of the scope.
+class QuietAboutLayoutTables {
+public:
+    QuietAboutLayoutTables() {
+        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& message) {
+            if (!message.contains(QLatin1String("OpenType support missing"))) previous_(type, where, message);
+        });
+    }
+    ~QuietAboutLayoutTables() { end(); }
+    void end() {
+        if (previous_) qInstallMessageHandler(previous_);
+        previous_ = nullptr;
+    }
+
+private:
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
+} // namespace
 
 class SessionCoreTest : public QObject {
     Q_OBJECT
@@ -187,6 +255,7 @@ private slots:
         otherPlain.setStyleStrategy(QFont::PreferNoShaping);
         const QList<std::pair<const char*, QFont>> faces{
             {"Times 12", fonts::font(QStringLiteral("Times"), 12)},
+            {"Times 12 underlined", fonts::font(QStringLiteral("Times"), 12, false, false, true)},
             {"Times 10 italic", fonts::font(QStringLiteral("Times"), 10, false, true)},
             {"Helvetica 12 bold", fonts::font(QStringLiteral("Helvetica"), 12, true)},
             {"System 9", fonts::font(QStringLiteral("System"), 9)},
@@ -213,19 +282,108 @@ private slots:
     void widthAndInkAreTheFontsOwnMeasure() {
         QFETCH(QFont, font);
         QFETCH(QString, text);
-        // Finding a face for the Devanagari cluster reports each face that lacks its layout
-        // tables: not what is tested here.
-        static QtMessageHandler previous = nullptr;
-        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& message) {
-            if (!message.contains(QLatin1String("OpenType support missing"))) previous(type, where, message);
-        });
+        QuietAboutLayoutTables quiet;
         const double whole = QFontMetricsF(font).horizontalAdvance(text);
         const QRectF ink = QFontMetricsF(font).boundingRect(text);
-        qInstallMessageHandler(previous);
+        quiet.end();
         QCOMPARE(text_layout::width(text, font), whole);
         QCOMPARE(text_layout::width(text, font), whole);  // again, from what was measured before
         QCOMPARE(text_layout::inkBounds(text, font), ink);
         QCOMPARE(text_layout::inkBounds(text, font), ink);
+    }
+
+    // Text is drawn as the text engine draws it: a line of the font's own glyphs goes to the
+    // painter as a run of glyphs at the places its measure gave, with the underline the painter
+    // would draw; other lines go through the text engine. On screen the same pixels; in a PDF
+    // the same glyphs of the same fonts in the same places, and the same lines.
+    void drawnTextIsTheTextEnginesOwn_data() { widthAndInkAreTheFontsOwnMeasure_data(); }
+    void drawnTextIsTheTextEnginesOwn() {
+        QFETCH(QFont, font);
+        QFETCH(QString, text);
+        QuietAboutLayoutTables quiet;
+        const auto drawn = [&](auto draw) {
+            QImage image(420, 24, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setFont(font);
+            draw(p);
+            return image;
+        };
+        const auto printed = [&](auto draw) {
+            QBuffer pdf;
+            pdf.open(QIODevice::WriteOnly);
+            {
+                QPdfWriter writer(&pdf);
+                QPainter p(&writer);
+                p.scale(writer.resolution() / 72.0, writer.resolution() / 72.0);
+                p.setFont(font);
+                draw(p);
+            }
+            return pageDrawing(pdf.data());
+        };
+        const auto ours = [&](QPainter& p) { text_layout::draw(p, text, font, 3.5, 17, 0); };
+        const auto engines = [&](QPainter& p) { p.drawText(QPointF(3.5, 17), text); };
+        const QImage screen = drawn(ours);
+        const QStringList page = printed(ours);
+        quiet.end();
+        QCOMPARE(screen, drawn(engines));
+        QCOMPARE(page, printed(engines));
+        if (!text.isEmpty()) QVERIFY(page.size() > 4);
+    }
+
+    // Gathered texts look as the same texts drawn one by one: each in its place, font and
+    // colour, a text of another colour drawn over them after them, anything else drawn after
+    // the texts before it, a text that cannot be gathered in its turn, under the transform it
+    // was drawn with.
+    void gatheredTextLooksAsDrawnOneByOne() {
+        const auto page = [](bool gather) {
+            QImage image(240, 120, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            DrawingContext g(image.width(), image.height());
+            g.setPainter(&p);
+            g.preparePainter(p);
+            g.setGatherText(gather);
+            g.TextFont = QStringLiteral("Times");
+            g.TextSize = 12;
+            g.DrawString(QStringLiteral("1."), 4, 14);
+            g.TextSize = 10;
+            g.DrawString(QStringLiteral("12.5 cm"), 30, 14);
+            g.TextSize = 12;
+            g.DrawString(QStringLiteral("A cylinder of radius 3 cm and height 10 cm."), 80, 14, 150);
+            g.DrawString(QStringLiteral("π"), 120, 28);
+            g.Underline = true;
+            g.DrawString(QStringLiteral("Volume"), 4, 60);
+            g.Underline = false;
+            g.DrawString(QStringLiteral("H"), 60, 64);
+            g.ForeColor = QColor(220, 0, 0);
+            g.TextFont = QStringLiteral("Geneva");
+            g.DrawString(QStringLiteral("×"), 61, 62);  // over the H, after it
+            g.ForeColor = Qt::black;
+            g.TextFont = QStringLiteral("Times");
+            g.DrawString(QStringLiteral("café and more"), 4, 80);  // not gathered
+            g.DrawString(QStringLiteral("covered"), 100, 80);
+            g.ForeColor = QColor(0, 0, 200);
+            g.FillRect(110, 72, 20, 10);  // over the text before it
+            g.ForeColor = Qt::black;
+            p.translate(7, 3);
+            g.DrawString(QStringLiteral("moved"), 4, 100);
+            p.translate(-7, -3);
+            g.DrawString(QStringLiteral("last"), 150, 100);
+            g.setPainter(nullptr);
+            return image;
+        };
+        const QImage oneByOne = page(false);
+        QCOMPARE(page(true), oneByOne);
+        // What is compared has all of it: the blue box over its text, the red cross over the H.
+        QCOMPARE(oneByOne.pixelColor(120, 77), QColor(0, 0, 200));
+        bool red = false;
+        for (int y = 50; y < 66; ++y)
+            for (int x = 58; x < 72; ++x) {
+                const QColor c = oneByOne.pixelColor(x, y);
+                red = red || (c.red() > 150 && c.green() < 90 && c.blue() < 90);
+            }
+        QVERIFY(red);
     }
 
     // Each wrapped line is the longest run of whole words that the font's metrics find within the
