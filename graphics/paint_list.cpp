@@ -4,6 +4,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
+#include <cmath>
 
 // Takes down what a recording's replay asks of it: each drawing as a path with the pen, brush
 // and smoothing of the moment, and the rectangle it is clipped to. Anything a path with a pen
@@ -73,6 +74,12 @@ private:
 
 namespace {
 
+// The commands are kept in sixteenths of a pixel, each place rounded to one (a 32nd of a pixel
+// at most from where it was drawn): a PDF writes a whole number in a few digits where a
+// fraction takes ten, and a report printed at 16 dots to the pixel writes even the paths it
+// places in its own dots as whole numbers.
+constexpr double kSixteenths = 16;
+
 // The device a recording is replayed on to read it: of the recording's own size and
 // resolution, so that the replay draws in the recording's units.
 class PaintListDevice : public QPaintDevice {
@@ -110,6 +117,24 @@ private:
 
 } // namespace
 
+void PaintList::toSixteenths(Item& item) {
+    for (int i = 0; i < item.path.elementCount(); ++i) {
+        const QPainterPath::Element e = item.path.elementAt(i);
+        item.path.setElementPositionAt(i, std::round(e.x * kSixteenths), std::round(e.y * kSixteenths));
+    }
+    const QTransform scaled = QTransform::fromScale(kSixteenths, kSixteenths);
+    // A gradient is given in pixels: it keeps its place through the brush's own transform.
+    const auto inSixteenths = [&](QBrush brush) {
+        if (brush.gradient() || brush.style() == Qt::TexturePattern) brush.setTransform(brush.transform() * scaled);
+        return brush;
+    };
+    item.brush = inSixteenths(item.brush);
+    if (item.pen.style() != Qt::NoPen) {
+        item.pen.setBrush(inSixteenths(item.pen.brush()));
+        if (!item.pen.isCosmetic()) item.pen.setWidthF(item.pen.widthF() * kSixteenths);
+    }
+}
+
 std::shared_ptr<const PaintList> PaintList::fromRecording(const QPicture& recording) {
     if (recording.isNull()) return nullptr;
     auto list = std::make_shared<PaintList>();
@@ -121,12 +146,14 @@ std::shared_ptr<const PaintList> PaintList::fromRecording(const QPicture& record
         painter.end();
     }
     if (!device.usable() || list->items_.empty() || list->rect_.isEmpty()) return nullptr;
+    for (Item& item : list->items_) toSixteenths(item);
     return list;
 }
 
 void PaintList::paint(QPainter& painter) const {
     painter.save();
     painter.setClipRect(rect_, Qt::IntersectClip);
+    painter.scale(1.0 / kSixteenths, 1.0 / kSixteenths);
     for (const Item& item : items_) {
         painter.setRenderHint(QPainter::Antialiasing, item.smooth);
         painter.setPen(item.pen);

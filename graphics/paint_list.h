@@ -1,8 +1,9 @@
 #pragma once
 // A figure's recorded paint commands (a QPicture) read once into the form a page replays
-// fastest: each command a path with the pen, brush and smoothing it was drawn with, in the
-// figure's own pixels, inside the figure's rectangle. Replaying a QPicture decodes every command
-// from its stream again at each use; a report draws each figure many times.
+// fastest: each command a path with the pen, brush and smoothing it was drawn with, in
+// sixteenths of the figure's own pixels, inside the figure's rectangle. Replaying a QPicture
+// decodes every command from its stream again at each use; a report draws each figure many
+// times.
 #include <QBrush>
 #include <QPainterPath>
 #include <QPen>
@@ -33,6 +34,7 @@ private:
         QBrush brush;
         bool smooth = false;
     };
+    static void toSixteenths(Item& item);
     friend class PaintListEngine;
     std::vector<Item> items_;
     QRect rect_;

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -365,6 +366,7 @@ bool printReport(QPagedPaintDevice& printer, const ReportPage& page, const Pupil
         }
     } heapForPrinting;
 #endif
+    if (auto* writer = dynamic_cast<QPdfWriter*>(&printer)) writer->setResolution(kPrintDotsPerInch);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     // The figures go to paper as drawn, not as lossy JPEG beside the crisp text.

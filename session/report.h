@@ -83,6 +83,12 @@ struct PrintedMarks {
 PrintedMarks printedMarks();
 void restorePrintedMarks(const PrintedMarks& kept);
 
+// The resolution the report is printed at: 16 dots to each of its 1/72-inch units, so that
+// every place on a page and in a figure (kept in sixteenths of a pixel) is a whole number of
+// dots, which the PDF the printing makes writes in a few digits. A PDF writer is set to it by
+// printReport; a printer by whoever makes it (it must be set before painting begins).
+inline constexpr int kPrintDotsPerInch = 72 * 16;
+
 // Prints the report on a printer or PDF writer: opens a painter on it in units of 1/72 inch
 // with the origin at the top left of the page's paint rect, draws the report and ends the job.
 // Returns false when the device cannot be painted on or the job could not be finished; the

@@ -6,9 +6,11 @@
 #include "graphics/pictures.h"
 #include "session/module1.h"
 #include "session/report.h"
+#include "support/test_support.h"
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPageLayout>
@@ -257,6 +259,26 @@ private slots:
             QVERIFY2(!QRectF(52, 56, 120, 98).contains(middle), qPrintable(w.captured(5)));
         }
         QVERIFY2(words.contains(QStringLiteral(">VAB.<")), qPrintable(words));
+        // The figure's paths, from its clip to the next text, are written in whole numbers (its
+        // sixteenths of a pixel, the report's dots), each in a few digits.
+        QFile written(pdf);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QList<QByteArray> pages = testing_support::pdfPageStreams(written.readAll());
+        QCOMPARE(pages.size(), 1);
+        const QByteArray& stream = pages[0];
+        const qsizetype clip = stream.indexOf("W* n\n");
+        QVERIFY(clip > 0);
+        int numbers = 0;
+        for (const QByteArray& line : stream.mid(clip, stream.indexOf("BT\n", clip) - clip).split('\n')) {
+            if (!line.endsWith(" m") && !line.endsWith(" l") && !line.endsWith(" c")) continue;
+            const QList<QByteArray> t = line.split(' ');
+            for (qsizetype i = 0; i + 1 < t.size(); ++i, ++numbers) {
+                bool whole = false;
+                t[i].toLongLong(&whole);
+                QVERIFY2(whole, line.constData());
+            }
+        }
+        QVERIFY2(numbers > 200, qPrintable(QString::number(numbers)));  // the solid, its edges and letters
         for (const int scale : {1, 4}) {
             const QString stem = dir.filePath(QStringLiteral("page%1").arg(scale));
             run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(72 * scale),

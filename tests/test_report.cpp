@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -349,7 +350,10 @@ bool isDark(QRgb c) {
 // Counts red and dark pixels inside a word's box on a page rendered at 72 dpi.
 std::pair<int, int> inkOf(const QImage& img, const Word& w) {
     int red = 0, dark = 0;
-    for (int y = int(w.y0); y <= int(baselineOf(w)); ++y)  // descents may touch the line below
+    // From the first pixel row wholly inside the word's box (a row the box only enters is
+    // shared with the line above, whose descents reach it) down to the baseline (descents may
+    // touch the line below).
+    for (int y = int(std::ceil(w.y0)); y <= int(baselineOf(w)); ++y)
         for (int x = int(w.x0); x <= int(w.x1); ++x) {
             if (!img.valid(x, y)) continue;
             const QRgb c = img.pixel(x, y);
@@ -357,6 +361,14 @@ std::pair<int, int> inkOf(const QImage& img, const Word& w) {
             dark += isDark(c);
         }
     return {red, dark};
+}
+
+// A printer as the print dialog makes it, printing to a PDF file.
+std::unique_ptr<QPagedPaintDevice> printerToFile(const QString& path) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return printer;
 }
 
 const report::PupilDetails kAda{QStringLiteral("Ada Lovelace"), QStringLiteral("7B"), QStringLiteral("13/12/26")};
@@ -395,6 +407,7 @@ private slots:
     void pageSetupCommand();
     void printServiceUsesKeptSetup();
     void printServiceWithoutSetup();
+    void printServiceSetsThePrintersDots();
     void printServiceCancelled();
     void printServiceFailed_data();
     void loneThreeShiftPinned_data();
@@ -938,6 +951,26 @@ void ReportTest::loneThreeShiftPinned() {
     QVERIFY(wordNear(printed.words[0], QStringLiteral("3"), 52 + moved, F + ybdisplay[k]));
 }
 
+// The printer the dialog gives is set to 16 dots to the report's unit (1/72 inch), whatever
+// it was asked for: the page's matrix from dots to points is 1/16, and the report is there.
+void ReportTest::printServiceSetsThePrintersDots() {
+    addRectangleSum();
+    finishPractice(60);
+    const QString out = file(QStringLiteral("printer"));
+    report_printing::setPrintDialogHook([&](const std::optional<QPageLayout>&) -> std::unique_ptr<QPagedPaintDevice> {
+        return printerToFile(out);
+    });
+    QCOMPARE(report_printing::printReport(kAda), report_printing::Printing::Printed);
+    report_printing::setPrintDialogHook({});
+    QFile written(out);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> pages = testing_support::pdfPageStreams(written.readAll());
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(pages[0].contains("\n0.062500000 0 0 -0.062500000 "), pages[0].left(200).constData());
+    const Printed p = readBack(out);
+    QVERIFY(std::any_of(p.words[0].begin(), p.words[0].end(), [](const Word& w) { return w.text == QStringLiteral("1."); }));
+}
+
 // A printer or file that cannot take the report: the printing is no printed report. The
 // practice stays unprinted (the label shift of the first printing undone) and the service
 // says it failed rather than printed.
@@ -959,10 +992,7 @@ void ReportTest::printServiceFailed() {
     const int xl = Module1::xldisplay[k];
     report_printing::setPrintDialogHook([&](const std::optional<QPageLayout>&) -> std::unique_ptr<QPagedPaintDevice> {
         if (pdfWriter) return std::make_unique<QPdfWriter>(path);
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
-        return printer;
+        return printerToFile(path);
     });
     QCOMPARE(report_printing::printReport(kAda), report_printing::Printing::Failed);
     report_printing::setPrintDialogHook({});

@@ -24,15 +24,7 @@ namespace {
 // writes a text of two scripts as two, restating the matrix between them.
 QStringList pageDrawing(const QByteArray& pdf) {
     QStringList drawn;
-    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
-        if (at >= 3 && pdf.mid(at - 3, 3) == "end") continue;
-        const qsizetype begin = at + 7, end = pdf.indexOf("endstream", begin);
-        const qsizetype dictionary = pdf.lastIndexOf("<<", at);
-        if (end < 0 || dictionary < 0) break;
-        if (!pdf.mid(dictionary, at - dictionary).contains("/FlateDecode")) continue;
-        // qUncompress wants the inflated size first; a generous bound will do.
-        const QByteArray page = qUncompress(QByteArray::fromHex("01000000") + pdf.mid(begin, end - begin));
-        if (!page.startsWith("/GSa gs /CSp cs")) continue;  // a page's own stream
+    for (const QByteArray& page : testing_support::pdfPageStreams(pdf)) {
         QString font;
         QByteArray matrix;
         double x = 0, y = 0;

@@ -4,7 +4,9 @@
 #include "graphics/drawing_context.h"
 #include "sums/frame.h"
 
+#include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QRegularExpression>
 #include <QRect>
 #include <QString>
@@ -224,6 +226,12 @@ QRect inkBounds(const QImage& ink);
 void checkPiGlyphInk(const QImage& ink, int piX, int piY);
 // The ink of the question area (193 x 98) carrying only `glyph`, drawn in Times `size` at (x, y).
 QImage expectedInk(const QString& glyph, int x, int y, int size);
+
+// ---- PDF ----
+
+// The content streams of a PDF's pages as written (Qt's writer begins each with its graphics
+// state), inflated, in the order they are in the file.
+QList<QByteArray> pdfPageStreams(const QByteArray& pdf);
 
 // ---- Windows ----
 

@@ -71,6 +71,7 @@ Printing printReport(const report::PupilDetails& details) {
     if (!printDialogHook()) return Printing::Cancelled;
     std::unique_ptr<QPagedPaintDevice> printer = printDialogHook()(kept);
     if (!printer) return Printing::Cancelled;
+    if (auto* chosen = dynamic_cast<QPrinter*>(printer.get())) chosen->setResolution(report::kPrintDotsPerInch);
     const report::PrintedMarks before = report::printedMarks();
     if (!report::printReport(*printer, page, details, totalTime)) return Printing::Failed;
     if (const auto* toFile = dynamic_cast<const QPrinter*>(printer.get());
