@@ -28,7 +28,8 @@ QString normalised(const QString& text) {
 // such sums are exact in a double. Measuring a text is then a table look-up per character
 // instead of a text engine built and run for it. Texts with any other character (another
 // script, a combining mark, a control or format character) and fonts that kern, shape or
-// space their letters are measured by the font metrics as before.
+// space their letters are measured by the font metrics as before. For drawing, the table also
+// keeps each character's own glyph, so that a line is drawn as a run of glyphs at known places.
 class Advances {
 public:
     explicit Advances(const QFont& font) : font_(font), fm_(font), perCharacter_(standsAlone(font)) {
@@ -36,8 +37,7 @@ public:
         latinGlyphs_.fill({kNotRead, 0});
     }
 
-    // The font's own glyphs of Latin-1 characters that stand alone, for drawing a line as a
-    // run of glyphs at places already known.
+    // The font's face at its size, whose glyphs the runs are made of.
     const QRawFont& rawFont() {
         if (!rawRead_) {
             rawRead_ = true;
