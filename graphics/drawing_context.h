@@ -65,10 +65,10 @@ public:
     // for the painter before are drawn on it first.
     void setPainter(QPainter* painter);
 
-    // While on, texts drawn on an open painter are gathered and drawn together (one run of
-    // glyphs for each font) when a text of another colour or anything else is drawn, when
-    // flushText() is called or when the painter is changed; a text that cannot be gathered is
-    // drawn in its turn. For printed pages: see text_layout::GlyphBatch.
+    // While on, texts drawn on an open painter are gathered and drawn together (a run of
+    // glyphs for each stretch of texts in one font) when a text of another colour or anything
+    // else is drawn, when flushText() is called or when the painter is changed; a text that
+    // cannot be gathered is drawn in its turn. For printed pages: see text_layout::GlyphBatch.
     void setGatherText(bool on);
     void flushText();
     // Gives a painter this context's pen, brush and smoothing, so that the drawing calls leave

@@ -370,7 +370,7 @@ bool GlyphBatch::add(const QString& text, const QFont& font, const QColor& colou
     Advances& adv = advancesOf(font);
     const QRawFont& raw = adv.rawFont();
     if (!raw.isValid()) return false;
-    auto run = std::find_if(runs_.begin(), runs_.end(), [&](const Run& r) { return r.font == raw; });
+    auto run = runs_.empty() || runs_.back().font != raw ? runs_.end() : runs_.end() - 1;
     const bool fresh = run == runs_.end();
     if (fresh) run = runs_.insert(runs_.end(), Run{raw, {}, {}, {}});
     const qsizetype glyphsBefore = run->glyphIndexes.size();

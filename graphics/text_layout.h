@@ -36,10 +36,9 @@ int height(const QString& text, const QFont& font, double wrapWidth);
 void draw(QPainter& painter, const QString& text, const QFont& font, double x, double y,
           double wrapWidth);
 
-// Texts of one colour gathered to be drawn together, as draw() would draw them: one run of
-// glyphs for each font, in the order first met, each run's underlines after its glyphs. A
-// printed page then holds the same glyphs in the same places with far less around them, and
-// looks the same: texts of one colour cover the same ink in whatever order they are drawn.
+// Texts of one colour gathered to be drawn together, as draw() would draw them and in the order
+// given: each stretch of texts in one font one run of glyphs, its underlines after its glyphs.
+// A printed page then holds the same glyphs in the same places with far less around them.
 class GlyphBatch {
 public:
     // Gathers the text, its first baseline at (x, y), wrapped at `wrapWidth`; false, with

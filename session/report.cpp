@@ -377,8 +377,8 @@ bool printReport(QPagedPaintDevice& printer, const ReportPage& page, const Pupil
     DrawingContext g(page.W, page.H);
     g.setPainter(&painter);
     g.preparePainter(painter);
-    // A sum's texts go to paper together, a run for each font and colour, rather than a run
-    // for each text; each page's are drawn before the next page begins.
+    // A sum's texts go to paper together, a run for each stretch in one font and colour,
+    // rather than a run for each text; each page's are drawn before the next page begins.
     g.setGatherText(true);
     bool pagesTaken = true;
     drawReport(g, [&] {
