@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace text_layout {
 namespace {
@@ -32,10 +33,7 @@ QString normalised(const QString& text) {
 // keeps each character's own glyph, so that a line is drawn as a run of glyphs at known places.
 class Advances {
 public:
-    explicit Advances(const QFont& font) : font_(font), fm_(font), perCharacter_(standsAlone(font)) {
-        latin_.fill(-1);
-        latinGlyphs_.fill({kNotRead, 0});
-    }
+    explicit Advances(const QFont& font) : font_(font), fm_(font), perCharacter_(standsAlone(font)) {}
 
     // The font's face at its size, whose glyphs the runs are made of.
     const QRawFont& rawFont() {
@@ -112,64 +110,56 @@ private:
             return true;
         }
     }
-    // The character's advance, or -1 when it does not stand alone.
+    struct Glyph {
+        quint32 index;
+        double advance;
+    };
+    // What is known of one character in the font, each part found when first asked for.
+    struct Character {
+        double measure = kNotRead;     // its advance as the font metrics measure it; -2: not alone
+        quint32 glyph = kNoGlyphRead;  // its own glyph in the font's face; 0: none
+        double glyphAdvance = 0;       // that glyph's advance
+    };
+    static constexpr double kNotRead = -1;
+    static constexpr quint32 kNoGlyphRead = ~quint32(0);
+    Character& character(char16_t u) { return u < latin_.size() ? latin_[u] : other_[u]; }
+
+    // The character's advance, or a negative number when it does not stand alone.
     double advance(QChar c) {
-        const char16_t u = c.unicode();
-        if (u < latin_.size()) {
-            double& a = latin_[u];
-            if (a == -1) a = measured(c);
-            return a;
-        }
-        if (const auto hit = other_.constFind(u); hit != other_.constEnd()) return *hit;
-        const double a = measured(c);
-        other_.insert(u, a);
-        return a;
+        Character& ch = character(c.unicode());
+        if (ch.measure == kNotRead) ch.measure = alone(c) ? fm_.horizontalAdvance(QString(c)) : -2;
+        return ch.measure;
     }
-    double measured(QChar c) const { return alone(c) ? fm_.horizontalAdvance(QString(c)) : -2; }
 
     // A character's own glyph in the font and its advance, when the character is drawn on its
     // own from the font: it stands alone or is a Greek letter (π), and the font has it. The
     // text engine draws such a character with the font's own glyph whatever its script (but
     // underlines a text of two scripts piece by piece: underlined, Greek goes to the engine).
-    struct Glyph {
-        quint32 index;
-        double advance;
-    };
-    const Glyph* glyph(QChar c) {
-        const char16_t u = c.unicode();
-        if (u < latinGlyphs_.size() && latinGlyphs_[u].index != kNotRead)
-            return latinGlyphs_[u].index ? &latinGlyphs_[u] : nullptr;
-        if (u >= latinGlyphs_.size())
-            if (const auto hit = otherGlyphs_.constFind(u); hit != otherGlyphs_.constEnd())
-                return hit->index ? &*hit : nullptr;
-        const QRawFont& raw = rawFont();
-        Glyph g{0, 0};
-        const bool greek = c.script() == QChar::Script_Greek && c.isLetter() && !font_.underline();
-        const bool drawable = (alone(c) || greek) && u >= 32;
-        int n = 1;
-        if (drawable && raw.isValid() && raw.glyphIndexesForChars(&c, 1, &g.index, &n) && n == 1 && g.index) {
+    std::optional<Glyph> glyph(QChar c) {
+        Character& ch = character(c.unicode());
+        if (ch.glyph == kNoGlyphRead) {
+            ch.glyph = 0;
+            const QRawFont& raw = rawFont();
+            const bool greek = c.script() == QChar::Script_Greek && c.isLetter() && !font_.underline();
+            quint32 index = 0;
+            int n = 1;
             QPointF a;
-            if (!raw.advancesForGlyphIndexes(&g.index, &a, 1)) g.index = 0;
-            g.advance = a.x();
-        } else {
-            g.index = 0;
+            if ((alone(c) || greek) && c.unicode() >= 32 && raw.isValid() &&
+                raw.glyphIndexesForChars(&c, 1, &index, &n) && n == 1 && index &&
+                raw.advancesForGlyphIndexes(&index, &a, 1)) {
+                ch.glyph = index;
+                ch.glyphAdvance = a.x();
+            }
         }
-        if (u < latinGlyphs_.size()) {
-            latinGlyphs_[u] = g;
-            return g.index ? &latinGlyphs_[u] : nullptr;
-        }
-        const auto at = otherGlyphs_.insert(u, g);
-        return g.index ? &*at : nullptr;
+        if (!ch.glyph) return std::nullopt;
+        return Glyph{ch.glyph, ch.glyphAdvance};
     }
-    static constexpr quint32 kNotRead = ~quint32(0);
 
     QFont font_;
     QFontMetricsF fm_;
     bool perCharacter_;
-    std::array<double, 256> latin_;
-    QHash<char16_t, double> other_;
-    std::array<Glyph, 256> latinGlyphs_;
-    QHash<char16_t, Glyph> otherGlyphs_;
+    std::array<Character, 256> latin_;
+    QHash<char16_t, Character> other_;
     bool rawRead_ = false;
     QRawFont raw_;
 };
@@ -334,32 +324,21 @@ bool drawnAsGlyphs(const QFont& font) { return !font.strikeOut() && !font.overli
 
 void draw(QPainter& painter, const QString& text, const QFont& font, double x, double y,
           double wrapWidth) {
+    // A text of the font's own glyphs is drawn as runs of them at the places the font's
+    // advances give: the same glyphs in the same places as the text engine would draw, without
+    // laying the lines out again.
+    GlyphBatch glyphs;
+    if (glyphs.add(text, font, painter.pen().color(), x, y, wrapWidth)) {
+        glyphs.draw(painter);
+        return;
+    }
     // Only the font changes, and is set back: a whole save and restore of the painter would
     // make a printed page repeat its pen and brush before and after every text.
     const QFont before = painter.font();
     painter.setFont(font);
     const int lh = fonts::lineHeight(font);
     const QStringList ls = lines(text, font, wrapWidth);
-    Advances& adv = advancesOf(font);
-    for (int i = 0; i < ls.size(); ++i) {
-        const QPointF origin(x, y + i * lh);
-        // A line of the font's own glyphs is drawn as a run of them at the places its
-        // measure gave: the same glyphs in the same places as the text engine would draw,
-        // without laying the line out again.
-        QList<quint32> glyphIndexes;
-        QList<QPointF> places;
-        const double w = ls[i].isEmpty() || !drawnAsGlyphs(font) ? -1 : adv.appendGlyphs(ls[i], origin, glyphIndexes, places);
-        if (w < 0) {
-            painter.drawText(origin, ls[i]);
-            continue;
-        }
-        QGlyphRun run;
-        run.setRawFont(adv.rawFont());
-        run.setGlyphIndexes(glyphIndexes);
-        run.setPositions(places);
-        painter.drawGlyphRun(QPointF(0, 0), run);
-        if (font.underline()) drawUnderlines(painter, adv.rawFont(), {underlineOf(adv.rawFont(), origin, w)});
-    }
+    for (int i = 0; i < ls.size(); ++i) painter.drawText(QPointF(x, y + i * lh), ls[i]);
     painter.setFont(before);
 }
 

@@ -284,10 +284,10 @@ private slots:
         QCOMPARE(text_layout::inkBounds(text, font), ink);
     }
 
-    // Text is drawn as the text engine draws it: a line of the font's own glyphs goes to the
-    // painter as a run of glyphs at the places its measure gave, with the underline the painter
-    // would draw; other lines go through the text engine. On screen the same pixels; in a PDF
-    // the same glyphs of the same fonts in the same places, and the same lines.
+    // Text is drawn as the text engine draws it: a text of the font's own glyphs goes to the
+    // painter as runs of glyphs at the places the font's advances give, with the underline the
+    // painter would draw; other texts go through the text engine. On screen the same pixels; in
+    // a PDF the same glyphs of the same fonts in the same places, and the same lines.
     void drawnTextIsTheTextEnginesOwn_data() { widthAndInkAreTheFontsOwnMeasure_data(); }
     void drawnTextIsTheTextEnginesOwn() {
         QFETCH(QFont, font);
