@@ -177,29 +177,13 @@ const After kAfter[] = {
     {"HelpWindow22", "StaticText64", "StaticText7", 9, "4.45 cm"},
 };
 
-Window& allStepsDone() {
-    Window& w = fresh(QStringLiteral("Revision6"));
-    for (int i = 0; i < 19; ++i) w.get<PushButton>(QStringLiteral("PushButton1")).Push();
-    return w;
-}
-
 } // namespace
 
 class TutorialArcsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        fonts::registerMapping();
-        testing_support::useScratchResources();
-        Module1::moduleStart();
-        show<Window1>();
-    }
-
-    void cleanup() {
-        closeAll();
-        Module1::moduleStart();
-        tick({});
-    }
+    void initTestCase() { startPageTests(PicturesFrom::Scratch); }
+    void cleanup() { endPageTest(); }
 
     void pagesOpenByClassName() {
         for (const char* name : {"Revision6", "HelpWindow21", "HelpWindow22"}) {
@@ -338,25 +322,17 @@ private slots:
 
     void overlaysSitOnTheirBlanks() {
         for (const OnBlanks& o : kOnBlanks) {
-            const QString name = QString::fromLatin1(o.page);
-            if (!page(name)) {
-                if (name == QLatin1String("Revision6")) allStepsDone();
-                else fresh(name);
-            }
-            const QString fault = checkOnBlanks(*page(name), o);
-            QVERIFY2(fault.isEmpty(), qPrintable(name + QLatin1Char(' ') + QLatin1String(o.overlay) + QStringLiteral(": ") + fault));
+            const QString fault = checkOnBlanks(openedWhole(QString::fromLatin1(o.page)), o);
+            QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(o.page) + QLatin1Char(' ') + QLatin1String(o.overlay) +
+                                                 QStringLiteral(": ") + fault));
         }
     }
 
     void raisedDigitsFollowTheirText() {
         for (const After& a : kAfter) {
-            const QString name = QString::fromLatin1(a.page);
-            if (!page(name)) {
-                if (name == QLatin1String("Revision6")) allStepsDone();
-                else fresh(name);
-            }
-            const QString fault = checkAfter(*page(name), a);
-            QVERIFY2(fault.isEmpty(), qPrintable(name + QLatin1Char(' ') + QLatin1String(a.overlay) + QStringLiteral(": ") + fault));
+            const QString fault = checkAfter(openedWhole(QString::fromLatin1(a.page)), a);
+            QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(a.page) + QLatin1Char(' ') + QLatin1String(a.overlay) +
+                                                 QStringLiteral(": ") + fault));
         }
     }
 
@@ -410,30 +386,23 @@ private slots:
             {"HelpWindow21", "StaticText27", "StaticText32"}, {"HelpWindow22", "StaticText12", "StaticText13"},
             {"HelpWindow22", "StaticText60", "StaticText61"}};
         for (const auto& [p, num, den] : fractions) {
-            Window& w = QByteArray(p) == "Revision6" ? allStepsDone() : fresh(QString::fromLatin1(p));
-            const auto [n0, n1] = inkOf(w, QString::fromLatin1(num));
-            const auto [d0, d1] = inkOf(w, QString::fromLatin1(den));
-            QVERIFY2(std::abs((n0 + n1) / 2 - (d0 + d1) / 2) <= 3.0, num);
-            QVERIFY2(windowPos(w, QString::fromLatin1(den)).y() > windowPos(w, QString::fromLatin1(num)).y() + 8, num);
+            const QString fault = checkStacked(openedWhole(QString::fromLatin1(p)), num, den);
+            QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(num) + QStringLiteral(": ") + fault));
         }
     }
 
     void theRootBarCoversItsBracket() {
+        // The bar lies level with the tops of the digits, over the brackets' tops.
         const QString fault = checkBar(fresh(QStringLiteral("HelpWindow21")), "Line1", "StaticText42", 0,
-                                       "(2.4 x 360 ÷ 35 ÷ 3.142)");
+                                       "(2.4 x 360 ÷ 35 ÷ 3.142)", {.levelWithDigits = true});
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // "Help Me" during a practice: the help window shows Close alone.
     void helpModeShowsCloseOnly() {
         for (int n : {21, 22}) {
-            Module1::w = n;
-            Module1::N = 1;
-            const QString name = QStringLiteral("HelpWindow%1").arg(n);
-            Window& w = fresh(name);
-            QVERIFY(!shown(w, "BackButton") && !shown(w, "NextButton") && shown(w, "CButton"));
-            QVERIFY(push(name, "CButton"));
-            QVERIFY(openPages().isEmpty());
+            checkCloseAlone(QStringLiteral("HelpWindow%1").arg(n), n);
+            if (QTest::currentTestFailed()) return;
         }
     }
 
@@ -466,17 +435,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, button);
         QFETCH(QString, to);
-        auto& main = *find<Window1>();
-        for (int k = 1; k <= 10; ++k)
-            main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k)
-                .setValue(ticked.contains(k));
-        Module1::Check = ticked.isEmpty() ? 0 : 1;
-        Module1::w = 0;
-        Window& w = fresh(from);
-        QCOMPARE(shown(w, qPrintable(button)), !to.isEmpty());
-        if (to.isEmpty()) return;
-        QVERIFY(push(from, qPrintable(button)));
-        QCOMPARE(openPages(), tutorial::pageExists(to) ? QStringList{to} : QStringList{});
+        checkLeads(ticked, from, qPrintable(button), to);
     }
 
     // A press whose targets all went away while the page was open only closes the page.
@@ -491,40 +450,45 @@ private slots:
     }
 
     // The main window's "Teach Me" with only arcs and sectors ticked walks the topic's tour
-    // forward and back; a page of the tour not in the program yet is stepped over by opening
-    // the next one by name.
+    // forward and back.
     void teachMeWalksTheTopic() {
-        auto& main = *find<Window1>();
-        tick({6});
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        settle();
+        checkTeachMeWalks(6, {"Revision6", "HelpWindow18", "HelpWindow19", "HelpWindow20", "HelpWindow21", "HelpWindow22"},
+                          0, [](Window& again) { QVERIFY(shown(again, "PushButton1")); });  // before step 1
+    }
+
+    // Left by Next or Back after some presses of "Continue" (none, the second, the eleventh
+    // that starts the sectors' figure, the nineteenth and last) and come back to by the other
+    // button, Revision6 is a new page in its first state: the same controls shown and the same
+    // pictures on its drawing areas as when it first opened.
+    void aRevisitedRevisionPageStartsAfresh_data() {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("leaveBy");
+        QTest::addColumn<QString>("away");
+        for (int presses : {0, 2, 11, 19}) {
+            QTest::addRow("%d presses, Next", presses) << presses << "NextButton" << "HelpWindow18";
+            QTest::addRow("%d presses, Back", presses) << presses << "BackButton" << "HelpWindow17";
+        }
+    }
+    void aRevisitedRevisionPageStartsAfresh() {
+        QFETCH(int, presses);
+        QFETCH(QString, leaveBy);
+        QFETCH(QString, away);
+        tick({5, 6});
+        Module1::Check = 1;
+        Module1::w = 0;
+        const PageLook first = lookOf(fresh(QStringLiteral("Revision6")));
+        pressContinue(QStringLiteral("Revision6"), presses);
+        QCOMPARE(shown(*page(QStringLiteral("Revision6")), "PushButton1"), presses < 19);
+        if (presses > 0) QVERIFY(lookDifference(first, lookOf(*page(QStringLiteral("Revision6")))) != QString());
+        QVERIFY(push(QStringLiteral("Revision6"), qPrintable(leaveBy)));
+        QCOMPARE(openPages(), QStringList{away});
+        QVERIFY(push(away, leaveBy == QLatin1String("NextButton") ? "BackButton" : "NextButton"));
         QCOMPARE(openPages(), QStringList{"Revision6"});
-        QVERIFY(!shown(*page(QStringLiteral("Revision6")), "BackButton"));
-        const QStringList tour = {"Revision6", "HelpWindow18", "HelpWindow19", "HelpWindow20", "HelpWindow21",
-                                  "HelpWindow22"};
-        auto walk = [&](const QStringList& order, const char* button) {
-            for (int i = 0; i + 1 < order.size(); ++i) {
-                if (!page(order[i])) {
-                    QVERIFY(!tutorial::pageExists(order[i]));
-                    QVERIFY(tutorial::openPage(order[i + 1]) || !tutorial::pageExists(order[i + 1]));
-                    continue;
-                }
-                QVERIFY2(push(order[i], button), qPrintable(order[i]));
-                QCOMPARE(openPages(), tutorial::pageExists(order[i + 1]) ? QStringList{order[i + 1]} : QStringList{});
-            }
-        };
-        walk(tour, "NextButton");
-        QCOMPARE(openPages(), QStringList{"HelpWindow22"});
-        QVERIFY(!shown(*page(QStringLiteral("HelpWindow22")), "NextButton"));  // the tour ends here
-        QStringList back = tour;
-        std::reverse(back.begin(), back.end());
-        walk(back, "BackButton");
-        QCOMPARE(openPages(), QStringList{"Revision6"});
-        QVERIFY(shown(*page(QStringLiteral("Revision6")), "PushButton1"));  // afresh, before step 1
+        QCOMPARE(lookDifference(first, lookOf(*page(QStringLiteral("Revision6")))), QString());
     }
 
     // "Help Me" during a sum of each question type of the topic opens the help window of its
-    // help number (nothing yet where that window is not in the program).
+    // help number, with Close alone.
     void helpMeDuringASum_data() {
         QTest::addColumn<bool>("easy");
         QTest::addColumn<double>("selector");
@@ -543,27 +507,10 @@ private slots:
         QFETCH(bool, easy);
         QFETCH(double, selector);
         QFETCH(int, helpNumber);
-        auto& main = *find<Window1>();
-        QTest::keyClicks(&main.get<TextField>(QStringLiteral("NameField")), QStringLiteral("Ann"));
-        tick({6});
-        main.get<DropDownList>(QStringLiteral("PopupMenu1")).setListIndex(easy ? 1 : 0);
         // The topic, the angle 90°, the radii 4.3 and 7.6, the question type.
-        testing_support::scriptDraws({0.5, 0.5, 0.3, 0.6, selector});
-        main.get<PushButton>(QStringLiteral("StartButton")).Push();
-        QCOMPARE(Module1::N, 1);
+        QCOMPARE(page_checks::helpMeDuringASum(6, easy, {0.5, 0.5, 0.3, 0.6, selector}),
+                 help_dispatch::helpWindowClass(helpNumber));
         QCOMPARE(Module1::w, helpNumber);
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        settle();
-        const QString name = help_dispatch::helpWindowClass(helpNumber);
-        if (helpNumber >= 21) QVERIFY(tutorial::pageExists(name));
-        QCOMPARE(openPages(), tutorial::pageExists(name) ? QStringList{name} : QStringList{});
-        if (Window* w = page(name)) QVERIFY(!shown(*w, "BackButton") && !shown(*w, "NextButton") && shown(*w, "CButton"));
-        // A fresh main window for the next sum: this one's practice ends without asking.
-        closeAll();
-        Module1::switch_ = 1;
-        main.Close();
-        settle();
-        show<Window1>();
     }
 };
 

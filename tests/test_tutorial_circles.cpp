@@ -190,10 +190,6 @@ const PageInfo kPages[] = {
     {"HelpWindow20", "Arcs and Sectors", 5, 2, 20},
 };
 
-QRect windowRect(const Window& w, QWidget* c) {
-    return QRect(c->mapTo(const_cast<Window*>(&w), QPoint(0, 0)), c->size());
-}
-
 // The "= n" results of a label, in reading order: a number after "=" that ends its line, or
 // stands before its unit, its answer note or a degree sign.
 QStringList resultsOf(const QString& text) {
@@ -224,8 +220,6 @@ std::vector<TextLabel*> overlays(const Window& w) {
     return out;
 }
 
-QFont bodyFont() { return fonts::font(QStringLiteral("Helvetica"), 12); }
-
 // ---- The revision page ----
 
 // What each press of "Continue" shows, step 1 to 16.
@@ -247,14 +241,6 @@ const std::vector<QStringList> kRevisionSteps = {
     {"StaticText25", "StaticText26", "StaticText28"},
     {"StaticText27", "StaticText29", "StaticText30"},
 };
-
-QStringList shownNames(const Window& w) {
-    QStringList out;
-    for (Control* c : w.controls())
-        if (c->widget() && !c->widget()->isHidden()) out << c->name();
-    out.sort();
-    return out;
-}
 
 Revision5& revision5() { return *static_cast<Revision5*>(page(QStringLiteral("Revision5"))); }
 SpriteArea& sprites() { return revision5().get<SpriteArea>(QStringLiteral("SpriteSurface1")); }
@@ -288,12 +274,7 @@ void pressContinue() {
 class TutorialCirclesTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        fonts::registerMapping();
-        resources_ = testing_support::useScratchResources();
-        Module1::moduleStart();
-        show<Window1>();
-    }
+    void initTestCase() { resources_ = startPageTests(PicturesFrom::Scratch); }
 
     // Runs first, before any sprite picture has loaded: with pictures missing (the white
     // backdrop, a picture inside a row, the first picture of a row) both animations still end,
@@ -317,10 +298,7 @@ private slots:
         for (const QString& f : missing) QVERIFY(dir.rename(f + QStringLiteral(".away"), f));
     }
 
-    void cleanup() {
-        closeAll();
-        Module1::moduleStart();
-    }
+    void cleanup() { endPageTest(); }
 
     void workedNumbersAgree() {
         for (const Worked& ex : workedExamples()) {
@@ -370,23 +348,23 @@ private slots:
             // Every box ends clear of the buttons, and every body text lies inside a box.
             for (Control* c : w.controls())
                 if (c->name().startsWith(QLatin1String("Rectangle")) && c->name() != QLatin1String("Rectangle1"))
-                    QVERIFY2(windowRect(w, c->widget()).bottom() < 472, qPrintable(c->name()));
+                    QVERIFY2(windowRect(w, *c->widget()).bottom() < 472, qPrintable(c->name()));
             for (TextLabel* body : bodies(w)) {
-                const QRect r = windowRect(w, body);
+                const QRect r = windowRect(w, *body);
                 const int lines = static_cast<int>(body->shownLines().size());
                 QVERIFY2(lines * 12 <= r.height(), qPrintable(body->name()));
                 bool inABox = false;
                 for (Control* c : w.controls())
-                    if (dynamic_cast<RectangleShape*>(c) && windowRect(w, c->widget()).contains(QRect(r.topLeft(), QSize(r.width(), lines * 12))))
+                    if (dynamic_cast<RectangleShape*>(c) && windowRect(w, *c->widget()).contains(QRect(r.topLeft(), QSize(r.width(), lines * 12))))
                         inABox = true;
                 QVERIFY2(inABox, qPrintable(body->name()));
             }
             if (info.examples == 1) {
-                const QRect right = windowRect(w, w.findControl(QStringLiteral("Rectangle5"))->widget());
-                const QRect top = windowRect(w, w.findControl(QStringLiteral("Rectangle3"))->widget());
+                const QRect right = windowRect(w, QStringLiteral("Rectangle5"));
+                const QRect top = windowRect(w, QStringLiteral("Rectangle3"));
                 for (Control* c : w.controls())
                     if (dynamic_cast<TextLabel*>(c))
-                        QVERIFY2(!windowRect(w, c->widget()).intersects(right) && !windowRect(w, c->widget()).intersects(top),
+                        QVERIFY2(!windowRect(w, *c->widget()).intersects(right) && !windowRect(w, *c->widget()).intersects(top),
                                  qPrintable(c->name()));
             }
             closeAll();
@@ -401,31 +379,16 @@ private slots:
             Window& w = *page(QString::fromLatin1(info.page));
             int checked = 0;
             for (TextLabel* ov : overlays(w)) {
-                const QRect o = windowRect(w, ov);
-                const QPointF centre = QRectF(o).center();
-                TextStyle style = ov->textStyle();
-                const double inkW = text_layout::width(ov->text(), style.font());
-                const double left = ov->alignment() == Align::Centre ? o.left() + (o.width() - inkW) / 2 : o.left();
+                const QPointF centre = QRectF(windowRect(w, *ov)).center();
                 bool hosted = false;
                 for (TextLabel* body : bodies(w)) {
-                    const QRect b = windowRect(w, body);
+                    const QRect b = windowRect(w, *body);
                     if (!b.contains(centre.toPoint())) continue;
                     const int line = static_cast<int>((centre.y() - b.top()) / 12);
-                    const auto lines = body->shownLines();
-                    if (line >= static_cast<int>(lines.size())) continue;
-                    const QString t = lines[static_cast<std::size_t>(line)].text;
+                    if (line >= static_cast<int>(body->shownLines().size())) continue;
                     hosted = true;
-                    for (int i = 0; i < t.size(); ++i) {
-                        const double s = b.left() + text_layout::width(t.left(i), bodyFont());
-                        const double e = b.left() + text_layout::width(t.left(i + 1), bodyFont());
-                        // A raised digit stands above the line's full stops and commas.
-                        const bool raised = ov->text() == QLatin1String("2") || ov->text() == QLatin1String("3");
-                        const bool low = t[i] == QLatin1Char('.') || t[i] == QLatin1Char(',');
-                        if (e > left + 0.5 && s < left + inkW - 0.5)
-                            QVERIFY2(t[i] == QLatin1Char(' ') || (raised && low),
-                                     qPrintable(QStringLiteral("%1 %2 covers '%3' of \"%4\"")
-                                                    .arg(QLatin1String(info.page), ov->name(), t.mid(i, 1), t)));
-                    }
+                    const QString fault = checkClearOfText(w, *ov, *body, false, line);
+                    QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(info.page) + QLatin1Char(' ') + fault));
                 }
                 QVERIFY2(hosted, qPrintable(QLatin1String(info.page) + QLatin1Char(' ') + ov->name()));
                 ++checked;
@@ -438,16 +401,21 @@ private slots:
                 QCOMPARE(bar->widget()->parentWidget(), static_cast<QWidget*>(&w));
                 bool found = false;
                 for (TextLabel* body : bodies(w)) {
-                    const QRect b = windowRect(w, body);
+                    const QRect b = windowRect(w, *body);
                     const int line = (r.y1() + 3 - b.top()) / 12;
                     if (r.y1() + 3 < b.top() || line >= static_cast<int>(body->shownLines().size()) || r.x1() < b.left() || r.x1() > b.right()) continue;
                     const QString t = body->shownLines()[static_cast<std::size_t>(line)].text;
                     const int root = t.indexOf(QStringLiteral("√("));
                     const int close = t.indexOf(QLatin1Char(')'), root);
                     if (root < 0 || close < 0) continue;
-                    const double from = b.left() + text_layout::width(t.left(root + 1), bodyFont());
-                    const double to = b.left() + text_layout::width(t.left(close + 1), bodyFont());
-                    QVERIFY2(std::abs(r.x1() - from) <= 1.5 && std::abs(r.x2() - to) <= 1.5, qPrintable(c->name()));
+                    const Span bracket = spanAt(w, body->name(), line, root + 1, close - root);
+                    QVERIFY2(std::abs(r.x1() - bracket.start) <= 1.5 && std::abs(r.x2() - bracket.end) <= 1.5,
+                             qPrintable(c->name()));
+                    // These bars start a pixel above and left of their signs' tops.
+                    const QString fault = checkBar(w, qPrintable(c->name()), qPrintable(body->name()), line,
+                                                   t.mid(root + 1, close - root).toUtf8().constData(),
+                                                   {.apartFromSign = true});
+                    QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(info.page) + QLatin1Char(' ') + fault));
                     found = true;
                 }
                 QVERIFY2(found, qPrintable(QLatin1String(info.page) + QLatin1Char(' ') + c->name()));
@@ -510,31 +478,12 @@ private slots:
         QFETCH(bool, easy);
         QFETCH(double, selector);
         QFETCH(QString, window);
-        auto& main = *find<Window1>();
-        main.get<TextField>(QStringLiteral("NameField")).setText(QStringLiteral("Ann"));
-        for (int k = 1; k <= 10; ++k)
-            main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(k == topic);
-        main.get<DropDownList>(QStringLiteral("PopupMenu1")).setListIndex(easy ? 1 : 0);
         // The topic draw, then the sizes of a circle (two radii) or an arc (angle, two radii),
         // then the question type.
         std::vector<double> draws{0.5};
         if (topic == 6) draws.push_back(0.4);
         draws.insert(draws.end(), {0.3, 0.6, selector});
-        testing_support::scriptDraws(draws);
-        main.get<PushButton>(QStringLiteral("StartButton")).Push();
-        QCOMPARE(testing_support::drawsLeft(), std::size_t(0));
-        QCOMPARE(help_dispatch::helpWindowClass(Module1::w), window);
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        QCOMPARE(openPages(), QStringList{window});
-        Window& w = *page(window);
-        QVERIFY(shown(w, "CButton"));
-        QVERIFY(!shown(w, "BackButton"));
-        QVERIFY(!shown(w, "NextButton"));
-        QCOMPARE(Module1::HelpUse, 1);
-        w.get<PushButton>(QStringLiteral("CButton")).Push();
-        settle();
-        QVERIFY(openPages().isEmpty());
-        Module1::switch_ = 1;
+        QCOMPARE(helpMeDuringASum(topic, easy, draws), window);
     }
 
 
@@ -546,14 +495,14 @@ private slots:
         QCOMPARE(w.get<TextLabel>(QStringLiteral("StaticText1")).text(),
                  QStringLiteral("Consider the circle, centre O and diameter AB."));
         QCOMPARE(w.get<TextLabel>(QStringLiteral("StaticText15")).text(), QStringLiteral("Circles"));
-        QCOMPARE(windowRect(w, &continueButton()).left(), 301);
+        QCOMPARE(windowRect(w, QStringLiteral("PushButton1")).left(), 301);
         QVERIFY(!w.findControl(QStringLiteral("Canvas2")));
-        QCOMPARE(windowRect(w, &sprites()), QRect(372, 31, 254, 160));
+        QCOMPARE(windowRect(w, QStringLiteral("SpriteSurface1")), QRect(372, 31, 254, 160));
         QCOMPARE(sprites().backdrop(), Pictures::WhiteBack());
         QVERIFY(sprites().sprites().empty());
-        QStringList before = shownNames(w);
-        QVERIFY(before.contains(QStringLiteral("StaticText1")));
-        QVERIFY(!before.contains(QStringLiteral("Rectangle3")));
+        std::set<QString> before = shownControls(w);
+        QVERIFY(before.count(QStringLiteral("StaticText1")));
+        QVERIFY(!before.count(QStringLiteral("Rectangle3")));
         for (std::size_t k = 0; k < kRevisionSteps.size(); ++k) {
             pressContinue();
             const bool animated = k + 1 == 8 || k + 1 == 10;
@@ -564,10 +513,11 @@ private slots:
                 QCOMPARE(continueButton().caption(), QStringLiteral("Continue"));
                 QVERIFY(!sprites().isRunning());
             }
-            QStringList now = shownNames(w);
-            QStringList expected = before + kRevisionSteps[k];
-            if (k + 1 == kRevisionSteps.size()) expected.removeAll(QStringLiteral("PushButton1"));
-            expected.sort();
+            // Each step shows only controls hidden until then.
+            std::set<QString> expected = before;
+            for (const QString& c : kRevisionSteps[k]) QVERIFY2(expected.insert(c).second, qPrintable(c));
+            if (k + 1 == kRevisionSteps.size()) expected.erase(QStringLiteral("PushButton1"));
+            const std::set<QString> now = shownControls(w);
             QCOMPARE(now, expected);
             before = now;
             if (k + 1 == 6) QCOMPARE(spritePictures(), QStringList{"CircleAnimate1"});
@@ -673,26 +623,7 @@ private slots:
     // "Teach Me" with only circles ticked: the tour is the revision page and its four help
     // windows, with no Back on the revision page and no Next on the last help window.
     void teachMeWalksTheCirclesTour() {
-        auto& main = *find<Window1>();
-        for (int k = 1; k <= 10; ++k)
-            main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(k == 5);
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        QCOMPARE(openPages(), QStringList{"Revision5"});
-        QVERIFY(!shown(revision5(), "BackButton"));
-        const QStringList tour{"Revision5", "HelpWindow15", "HelpWindow15a", "HelpWindow16", "HelpWindow17"};
-        for (int i = 0; i + 1 < tour.size(); ++i) {
-            page(tour[i])->get<PushButton>(QStringLiteral("NextButton")).Push();
-            settle();
-            QCOMPARE(openPages(), QStringList{tour[i + 1]});
-        }
-        QVERIFY(!shown(*page(tour.last()), "NextButton"));
-        for (int i = tour.size() - 1; i > 0; --i) {
-            page(tour[i])->get<PushButton>(QStringLiteral("BackButton")).Push();
-            settle();
-            QCOMPARE(openPages(), QStringList{tour[i - 1]});
-        }
-        closeAll();
-        main.get<CheckBox>(QStringLiteral("CheckBox1"), 5).setValue(false);
+        checkTeachMeWalks(5, {"Revision5", "HelpWindow15", "HelpWindow15a", "HelpWindow16", "HelpWindow17"});
     }
 
     // Before the first sum the pages walk the tour: Next and Back inside the topic, and at the
@@ -704,28 +635,20 @@ private slots:
             QVERIFY(tutorial::openPage(walk.first()));
             for (int i = 0; i + 1 < walk.size(); ++i) {
                 QVERIFY(shown(*page(walk[i]), "BackButton"));
-                page(walk[i])->get<PushButton>(QStringLiteral("NextButton")).Push();
-                settle();
+                QVERIFY(push(walk[i], "NextButton"));
                 QCOMPARE(openPages(), QStringList{walk[i + 1]});
             }
             for (int i = walk.size() - 1; i > 0; --i) {
-                page(walk[i])->get<PushButton>(QStringLiteral("BackButton")).Push();
-                settle();
+                QVERIFY(push(walk[i], "BackButton"));
                 QCOMPARE(openPages(), QStringList{walk[i - 1]});
             }
             closeAll();
         }
         // Only circles ticked: the last help window offers no Next.
         Module1::Check = 1;
-        auto& main = *find<Window1>();
-        for (int k = 1; k <= 10; ++k)
-            main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(k == 5);
+        tick({5});
         QVERIFY(tutorial::openPage(QStringLiteral("HelpWindow17")));
-        QVERIFY(shown(*page(QStringLiteral("HelpWindow17")), "BackButton"));
-        QVERIFY(!shown(*page(QStringLiteral("HelpWindow17")), "NextButton"));
-        closeAll();
-        main.get<CheckBox>(QStringLiteral("CheckBox1"), 5).setValue(false);
-        Module1::Check = 0;
+        QCOMPARE(offers(QStringLiteral("HelpWindow17")), QStringLiteral("BC-"));
     }
 
 private:

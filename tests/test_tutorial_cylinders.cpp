@@ -206,40 +206,13 @@ const TextRow kTexts[] = {
 
 const char* const kHelpWindows[] = {"HelpWindow27", "HelpWindow28", "HelpWindow29", "HelpWindow30", "HelpWindow30a"};
 
-Window& opened(const char* name) {
-    if (!page(name)) {
-        closeAll();
-        tutorial::openPage(QString::fromLatin1(name));
-    }
-    return *page(name);
-}
-
-int leading(const QString& s) {
-    int n = 0;
-    while (n < s.size() && s[n] == QLatin1Char(' ')) ++n;
-    return n;
-}
-
-QStringList linesOf(const char* pageName, const char* label) {
-    return opened(pageName).get<TextLabel>(QString::fromLatin1(label)).text().split(QChar(13));
-}
-
 } // namespace
 
 class TutorialCylindersTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        fonts::registerMapping();
-        Module1::moduleStart();
-        show<Window1>();
-    }
-
-    void cleanup() {
-        closeAll();
-        Module1::moduleStart();
-        tick({});
-    }
+    void initTestCase() { startPageTests(PicturesFrom::Build); }
+    void cleanup() { endPageTest(); }
 
     // Runs first, before any picture has loaded: the captions drawn over the figures, found by
     // their ink where a missing picture leaves the area blank.
@@ -335,16 +308,9 @@ private slots:
         tick({8, 9, 10});
         Module1::Check = 1;
         for (const char* name : kHelpWindows) {
-            Module1::N = 1;
-            Module1::w = QByteArray(name) == "HelpWindow30a" ? 305 : QByteArray(name).mid(10).toInt();
-            QVERIFY(tutorial::openPage(QString::fromLatin1(name)));
-            const auto controls = shownControls(*page(name));
-            QVERIFY(controls.count(QStringLiteral("CButton")));
-            QVERIFY(!controls.count(QStringLiteral("BackButton")));
-            QVERIFY(!controls.count(QStringLiteral("NextButton")));
-            push(QString::fromLatin1(name), "CButton");
-            QVERIFY(openPages().isEmpty());
-            QVERIFY(find<Window1>());
+            checkCloseAlone(QString::fromLatin1(name),
+                            QByteArray(name) == "HelpWindow30a" ? 305 : QByteArray(name).mid(10).toInt());
+            if (QTest::currentTestFailed()) return;
         }
     }
 
@@ -390,9 +356,7 @@ private slots:
         QFETCH(QString, target);
         Module1::w = 0;
         Module1::Check = check;
-        tick({});
-        auto& main = *find<Window1>();
-        for (int k : boxes) main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(true);
+        tick(boxes);
         QVERIFY(tutorial::openPage(QStringLiteral("HelpWindow30a")));
         QCOMPARE(shown(*page("HelpWindow30a"), "NextButton"), nextShown);
         QCOMPARE(tutorial::chain::nextTarget(QStringLiteral("HelpWindow30a"), check, &tutorial::topicBoxTicked), target);
@@ -427,7 +391,7 @@ private slots:
     void blankCountsAsDocumented() {
         auto counts = [](const QStringList& lines, std::initializer_list<int> which) {
             QList<int> out;
-            for (int i : which) out << leading(lines[i - 1]);
+            for (int i : which) out << leadingBlanks(lines[i - 1]);
             return out;
         };
         QStringList t = linesOf("HelpWindow27", "StaticText5");
@@ -458,8 +422,8 @@ private slots:
         t = linesOf("HelpWindow30", "StaticText42");
         QCOMPARE(t.size(), 1);
         QVERIFY(t[0].startsWith(QStringLiteral(" =")) && t[0].endsWith(QStringLiteral("8.8 ")));
-        QCOMPARE(leading(linesOf("HelpWindow30", "StaticText5")[0]), 12);
-        QCOMPARE(leading(linesOf("HelpWindow30", "StaticText5")[2]), 9);
+        QCOMPARE(leadingBlanks(linesOf("HelpWindow30", "StaticText5")[0]), 12);
+        QCOMPARE(leadingBlanks(linesOf("HelpWindow30", "StaticText5")[2]), 9);
 
         t = linesOf("HelpWindow30a", "StaticText1");
         QCOMPARE(counts(t, {2, 3}), (QList<int>{2, 2}));
@@ -506,24 +470,18 @@ private slots:
     void creationOrderAndNesting() {
         QFETCH(QString, pageName);
         QFETCH(QStringList, order);
-        QVERIFY(tutorial::openPage(pageName));
-        const Window& w = *page(pageName);
-        QStringList names;
-        for (Control* c : w.controls()) names << c->name();
-        QCOMPARE(names, order);
-        auto hostOf = [&](const char* name) {
-            return w.findControl(QString::fromLatin1(name))->widget()->parentWidget()->objectName();
-        };
-        QCOMPARE(hostOf("Canvas1"), QStringLiteral("Rectangle1"));
+        const Window& w = opened(pageName);
+        QCOMPARE(controlNames(w), order);
+        QCOMPARE(hostOf(w, "Canvas1"), QStringLiteral("Rectangle1"));
         if (pageName == QLatin1String("Revision8")) {
             QCOMPARE(windowPos(w, "Canvas1"), QPoint(63, 38));
             QCOMPARE(windowPos(w, "Canvas2"), QPoint(379, 38));
             QCOMPARE(windowPos(w, "StaticText15"), QPoint(258, 7));
-            QCOMPARE(hostOf("Canvas2"), QStringLiteral("Rectangle2"));
-            QCOMPARE(hostOf("StaticText35"), QStringLiteral("Rectangle4"));
-            QCOMPARE(hostOf("StaticText37"), QStringLiteral("StaticText6"));
-            QCOMPARE(hostOf("StaticText14"), QStringLiteral("StaticText20"));
-            QCOMPARE(hostOf("StaticText8"), w.objectName());
+            QCOMPARE(hostOf(w, "Canvas2"), QStringLiteral("Rectangle2"));
+            QCOMPARE(hostOf(w, "StaticText35"), QStringLiteral("Rectangle4"));
+            QCOMPARE(hostOf(w, "StaticText37"), QStringLiteral("StaticText6"));
+            QCOMPARE(hostOf(w, "StaticText14"), QStringLiteral("StaticText20"));
+            QCOMPARE(hostOf(w, "StaticText8"), w.objectName());
             QCOMPARE(w.backgroundColor(), QColor(0xf7, 0xf7, 0xf7));
             const auto& timer = w.get<Timer>(QStringLiteral("Timer1"));
             QCOMPARE(timer.period(), 200);
@@ -531,18 +489,18 @@ private slots:
             return;
         }
         QCOMPARE(windowPos(w, "Canvas1"), QPoint(280, 33));
-        QCOMPARE(hostOf("StaticText2"), QStringLiteral("Rectangle3"));
+        QCOMPARE(hostOf(w, "StaticText2"), QStringLiteral("Rectangle3"));
         if (pageName == QLatin1String("HelpWindow28")) {
-            QCOMPARE(hostOf("StaticText21"), w.objectName());
-            QCOMPARE(hostOf("StaticText27"), QStringLiteral("Rectangle4"));
-            QCOMPARE(hostOf("StaticText28"), QStringLiteral("StaticText5"));
+            QCOMPARE(hostOf(w, "StaticText21"), w.objectName());
+            QCOMPARE(hostOf(w, "StaticText27"), QStringLiteral("Rectangle4"));
+            QCOMPARE(hostOf(w, "StaticText28"), QStringLiteral("StaticText5"));
         } else if (pageName == QLatin1String("HelpWindow29")) {
-            QCOMPARE(hostOf("StaticText51"), QStringLiteral("StaticText2"));
-            QCOMPARE(hostOf("StaticText46"), QStringLiteral("StaticText12"));
-            QCOMPARE(hostOf("StaticText18"), w.objectName());
+            QCOMPARE(hostOf(w, "StaticText51"), QStringLiteral("StaticText2"));
+            QCOMPARE(hostOf(w, "StaticText46"), QStringLiteral("StaticText12"));
+            QCOMPARE(hostOf(w, "StaticText18"), w.objectName());
         } else if (pageName == QLatin1String("HelpWindow30a")) {
-            QCOMPARE(hostOf("StaticText14"), QStringLiteral("Rectangle5"));
-            QCOMPARE(hostOf("StaticText29"), w.objectName());
+            QCOMPARE(hostOf(w, "StaticText14"), QStringLiteral("Rectangle5"));
+            QCOMPARE(hostOf(w, "StaticText29"), w.objectName());
         }
         // Every control of a help window shows from the start but Back and Next.
         for (Control* c : w.controls())
@@ -702,64 +660,21 @@ private slots:
         QFETCH(QString, pageName);
         QFETCH(QString, overlay);
         QFETCH(QString, text);
-        const Window& w = opened(qPrintable(pageName));
-        const auto& over = w.get<TextLabel>(overlay);
-        const auto& host = w.get<TextLabel>(text);
-        const QPoint at = windowPos(w, overlay), hostAt = windowPos(w, text);
-        const double lineHeight = host.textStyle().size;
-        const int line = static_cast<int>(std::floor((at.y() + 5 - hostAt.y()) / lineHeight));
-        const auto lines = host.shownLines();
-        QVERIFY2(line >= 0 && line < static_cast<int>(lines.size()), qPrintable(QStringLiteral("line %1").arg(line)));
-        const auto& l = lines[static_cast<std::size_t>(line)];
-        TextStyle plain = host.textStyle();
-        plain.underline = false;
-        const QFont f = plain.font();
-        const QFontMetricsF om(over.textStyle().font());
-        const QRectF ink = om.boundingRect(over.text());
-        const double left = at.x() + std::max(0.0, ink.left()), right = at.x() + ink.right();
-        const double x0 = hostAt.x() + l.x;
-        // A raised digit stands above a full stop or a comma after it, hiding neither.
-        const bool raised = over.text() != QStringLiteral("π");
-        double prevEnd = -1, nextStart = 1e9;
-        QString hidden;
-        for (int i = 0; i < l.text.size(); ++i) {
-            const double s = x0 + text_layout::width(l.text.left(i), f), e = x0 + text_layout::width(l.text.left(i + 1), f);
-            const bool isBlank = l.text[i] == QLatin1Char(' ') || l.text[i] == QLatin1Char('\t') ||
-                                 (raised && (l.text[i] == QLatin1Char('.') || l.text[i] == QLatin1Char(',')));
-            if (isBlank) continue;
-            if (e > left + 0.5 && s < right - 0.5) qDebug("%s hides '%s' at %.2f..%.2f", qPrintable(overlay),
-                                                          qPrintable(QString(l.text[i])), s, e);
-            if (e > left + 0.5 && s < right - 0.5) hidden += l.text[i];
-            if (e <= left + 0.5) prevEnd = e;
-            else if (s >= right - 0.5) nextStart = std::min(nextStart, s);
-        }
-        const QString where = QStringLiteral("%1 at %2..%3 (ink from %8) on line %4 \"%5\": ends %6, next %7")
-                                  .arg(overlay).arg(left).arg(right).arg(line).arg(l.text).arg(prevEnd).arg(nextStart).arg(ink.left());
-        QVERIFY2(hidden.isEmpty(), qPrintable(where + QStringLiteral(", hides \"") + hidden + QLatin1Char('"')));
-        // A raised digit follows what it raises; a π stands before its r.
-        if (raised) QVERIFY2(left - prevEnd <= 3, qPrintable(where));
-        else QVERIFY2(nextStart - right <= 7, qPrintable(where));
+        const QString fault = checkClearOfText(opened(pageName), overlay, text);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // The fraction one half on HelpWindow30: the numerator's underline is the fraction bar,
     // a short horizontal stroke between the "1" and the "2" below it.
     void fractionBarsShow() {
-        const Window& w = opened("HelpWindow30");
-        const QImage shot = const_cast<Window&>(w).grab().toImage();
+        Window& w = opened(QStringLiteral("HelpWindow30"));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         const std::pair<const char*, const char*> fractions[] = {
             {"StaticText31", "StaticText30"}, {"StaticText33", "StaticText32"},
             {"StaticText38", "StaticText37"}, {"StaticText40", "StaticText39"}};
         for (const auto& [numerator, denominator] : fractions) {
-            const QPoint n = windowPos(w, numerator), d = windowPos(w, denominator);
-            int longest = 0;
-            for (int y = n.y() + 4; y <= d.y() + 3; ++y) {
-                int run = 0;
-                for (int x = n.x() - 1; x <= n.x() + 7; ++x) {
-                    run = qGray(shot.pixel(x, y)) < 140 ? run + 1 : 0;
-                    longest = std::max(longest, run);
-                }
-            }
-            QVERIFY2(longest >= 4, numerator);
+            checkFractionBar(w, numerator, denominator);
+            if (QTest::currentTestFailed()) return;
         }
     }
 
@@ -771,11 +686,16 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("radicand");
         QTest::addColumn<QString>("bar");
-        QTest::newRow("HW28") << "HelpWindow28" << "StaticText5" << 3 << "(1360 ÷ 3.142 ÷ 7.7)" << "Line1";
-        QTest::newRow("HW29") << "HelpWindow29" << "StaticText7" << 3 << "(2200 ÷ 3.142 ÷ 10.2)" << "Line1";
-        QTest::newRow("HW30a") << "HelpWindow30a" << "StaticText7" << 2 << "1120 ÷ 3.142 ÷ 11" << "Line1";
-        QTest::newRow("Rev8 r") << "Revision8" << "StaticText6" << 2 << "Volume ÷    ÷ h" << "Line1";
-        QTest::newRow("Rev8 radius") << "Revision8" << "StaticText4" << 0 << "Volume ÷    ÷ h" << "Line2";
+        // Where a bar keeps to less: HelpWindow29's starts a pixel off its sign's top, and the
+        // radius's bar on Revision8's first line stands 13 pixels above the baseline, two pixels
+        // above the sign's top.
+        QTest::addColumn<bool>("apartFromSign");
+        QTest::addColumn<bool>("oneHigher");
+        QTest::newRow("HW28") << "HelpWindow28" << "StaticText5" << 3 << "(1360 ÷ 3.142 ÷ 7.7)" << "Line1" << false << false;
+        QTest::newRow("HW29") << "HelpWindow29" << "StaticText7" << 3 << "(2200 ÷ 3.142 ÷ 10.2)" << "Line1" << true << false;
+        QTest::newRow("HW30a") << "HelpWindow30a" << "StaticText7" << 2 << "1120 ÷ 3.142 ÷ 11" << "Line1" << false << false;
+        QTest::newRow("Rev8 r") << "Revision8" << "StaticText6" << 2 << "Volume ÷    ÷ h" << "Line1" << false << false;
+        QTest::newRow("Rev8 radius") << "Revision8" << "StaticText4" << 0 << "Volume ÷    ÷ h" << "Line2" << true << true;
     }
     void barsCoverTheirRadicands() {
         QFETCH(QString, pageName);
@@ -783,18 +703,11 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, radicand);
         QFETCH(QString, bar);
-        const Window& w = opened(qPrintable(pageName));
-        const Span s = spanOf(w, qPrintable(host), line, radicand);
-        QVERIFY(s.end > 0);
-        const auto& shape = w.get<LineShape>(bar);
-        const QLine on = shape.line().translated(shape.parentWidget()->mapTo(const_cast<Window*>(&w), QPoint(0, 0)));
-        const QFontMetricsF fm(w.get<TextLabel>(host).textStyle().font());
-        const QString where = QStringLiteral("bar %1..%2 at %3; radicand %4..%5, baseline %6, cap %7")
-                                  .arg(on.x1()).arg(on.x2()).arg(on.y1()).arg(s.start).arg(s.end).arg(s.baseline)
-                                  .arg(fm.capHeight());
-        QVERIFY2(std::abs(on.x1() - s.start) <= 2.0 && std::abs(on.x2() - s.end) <= 2.0, qPrintable(where));
-        QVERIFY2(on.y1() < s.baseline - fm.capHeight() && on.y1() >= s.baseline - fm.capHeight() - 4, qPrintable(where));
-        if (line > 0) QVERIFY2(on.y1() > s.baseline - 12, qPrintable(where));  // below the line above
+        QFETCH(bool, apartFromSign);
+        QFETCH(bool, oneHigher);
+        const QString fault = checkBar(opened(pageName), qPrintable(bar), qPrintable(host), line,
+                                       radicand.toUtf8().constData(), {.apartFromSign = apartFromSign, .oneHigher = oneHigher});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // Each help window draws its picture at (0, 0) and its captions and pointers over it.
@@ -806,9 +719,8 @@ private slots:
             {"HelpWindow30a", &Pictures::Cylinder5}};
         for (const auto& [name, picture] : figures) {
             const QImage shownImage = opened(name).get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
-            const QImage& pic = *picture();
-            for (int y = 0; y < std::min(pic.height(), 20); ++y)
-                for (int x = 0; x < std::min(pic.width(), 20); ++x) QCOMPARE(shownImage.pixel(x, y), pic.pixel(x, y));
+            const QString fault = pictureDifference(shownImage, *picture(), {}, QRect(0, 0, 20, 20));
+            QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + fault));
             closeAll();
         }
     }
@@ -896,8 +808,7 @@ private slots:
         QFETCH(QString, back);
         Module1::Check = check;
         Module1::w = 27;  // not read by the revision page
-        auto& main = *find<Window1>();
-        for (int k : boxes) main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(true);
+        tick(boxes);
         QVERIFY(tutorial::openPage(QStringLiteral("Revision8")));
         const auto& w = static_cast<const Revision8&>(*page("Revision8"));
         std::set<QString> expected = {"Rectangle1", "Canvas1", "Rectangle2", "Canvas2", "CButton", "NextButton",
@@ -925,9 +836,8 @@ private slots:
         QVERIFY(tutorial::openPage(QStringLiteral("Revision8")));
         auto& area = page("Revision8")->get<DrawingArea>(QStringLiteral("Canvas1"));
         const QImage first = area.rendered();
-        const QImage& pic = *Pictures::Cylinder1();
-        for (int y = 0; y < std::min(pic.height(), 10); ++y)
-            for (int x = 0; x < std::min(pic.width(), 10); ++x) QCOMPARE(first.pixel(60 + x, 25 + y), pic.pixel(x, y));
+        const QString fault = pictureDifference(first, *Pictures::Cylinder1(), QPoint(60, 25), QRect(0, 0, 10, 10));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(countDark(first, QRect(142, 68, 50, 14)) > 20);   // "h (height)"
         QVERIFY(countDark(first, QRect(120, 20, 55, 14)) > 20);   // "Radius = r"
         QCOMPARE(countDark(first, QRect(114, 53, 23, 1)), 23);    // the radius
@@ -1073,26 +983,7 @@ private slots:
     // "Teach Me" in the main window with only cylinders ticked: Revision8 without Back, then the
     // five help windows with Next, and back again to Revision8.
     void teachMeWalksTheTopicAndBack() {
-        auto& main = *find<Window1>();
-        tick({8});
-        Module1::w = 0;
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        settle();
-        QCOMPARE(Module1::Check, 1);
-        QCOMPARE(openPages(), QStringList{"Revision8"});
-        QVERIFY(!shown(*page("Revision8"), "BackButton"));
-        const QStringList tour = {"Revision8", "HelpWindow27", "HelpWindow28", "HelpWindow29", "HelpWindow30", "HelpWindow30a"};
-        for (int i = 0; i + 1 < tour.size(); ++i) {
-            push(tour[i], "NextButton");
-            QCOMPARE(openPages(), QStringList{tour[i + 1]});
-        }
-        QVERIFY(!shown(*page("HelpWindow30a"), "NextButton"));
-        for (int i = tour.size() - 1; i > 0; --i) {
-            push(tour[i], "BackButton");
-            QCOMPARE(openPages(), QStringList{tour[i - 1]});
-        }
-        push(QStringLiteral("Revision8"), "CButton");
-        QVERIFY(openPages().isEmpty());
+        checkTeachMeWalks(8, {"Revision8", "HelpWindow27", "HelpWindow28", "HelpWindow29", "HelpWindow30", "HelpWindow30a"});
     }
 
     // The main window's help button during a sum of each question type, at both levels: the
@@ -1122,26 +1013,9 @@ private slots:
         QFETCH(QList<double>, draws);
         QFETCH(QString, window);
         testing_support::useScratchResources();
-        auto& main = *find<Window1>();
-        main.get<TextField>(QStringLiteral("NameField")).setText(QStringLiteral("Ann"));
-        main.get<DropDownList>(QStringLiteral("PopupMenu1")).setListIndex(easy ? 1 : 0);
-        tick({8});
         std::vector<double> scripted{0.5};
         for (double d : draws) scripted.push_back(d);
-        testing_support::scriptDraws(std::move(scripted));
-        auto& start = main.get<PushButton>(QStringLiteral("StartButton"));
-        start.setEnabled(true);
-        start.Push();
-        QCOMPARE(testing_support::drawsLeft(), std::size_t{0});
-        QCOMPARE(help_dispatch::helpWindowClass(Module1::w), window);
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        settle();
-        QCOMPARE(openPages(), QStringList{window});
-        const Window& help = *page(window);
-        QVERIFY(shown(help, "CButton") && !shown(help, "BackButton") && !shown(help, "NextButton"));
-        push(window, "CButton");
-        QVERIFY(openPages().isEmpty());
-        main.get<DropDownList>(QStringLiteral("PopupMenu1")).setListIndex(0);
+        QCOMPARE(helpMeDuringASum(8, easy, scripted), window);
     }
 };
 

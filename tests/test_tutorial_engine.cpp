@@ -1,6 +1,7 @@
 // The page engine under every teaching page: its animations (timer rows, sprite areas,
 // "Continue" reading "Wait"), the repaint rule, and checks of every page's data in the page
 // table. The animations are tried on a small page of the test's own.
+#include "support/page_checks.h"
 #include "support/test_support.h"
 #include "graphics/fonts.h"
 #include "session/module1.h"
@@ -101,8 +102,6 @@ public:
 
 toolkit::PushButton& more(Page& p) { return p.get<toolkit::PushButton>(QStringLiteral("PushButton1")); }
 
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 bool inked(Page& p, const char* area, int x, int y) { return qAlpha(p.area(area).ink().pixel(x, y)) != 0; }
 
 // The faults of a page's data against the page it builds: nesting in a host made before,
@@ -149,12 +148,6 @@ QStringList dataFaults(const PageSpec& spec, const Page& page) {
             faults << QStringLiteral("%1: %2 starts hidden and no step shows it").arg(me, r.name);
     }
     return faults;
-}
-
-void closeAllPages() {
-    for (const QString& name : pageNames())
-        if (auto* w = toolkit::registry::findByClassName(name)) w->Close();
-    settle();
 }
 
 } // namespace
@@ -206,7 +199,7 @@ private slots:
         QVERIFY(!t.isActive());
         QVERIFY(!p->spriteControl("SpriteSurface1").isRunning());
         QTest::qWait(60);  // the page is closed but not yet deleted
-        settle();
+        page_checks::settle();
         QTest::qWait(30);
         QCOMPARE(AnimatedPage::ticksSeen, 0);
         QCOMPARE(AnimatedPage::framesSeen, 0);
@@ -342,9 +335,9 @@ private slots:
         for (const QString& name : pageNames()) {
             const PageSpec* spec = pageSpec(name);
             if (!spec || spec->kind != PageKind::RevisionPage) continue;
-            closeAllPages();
+            page_checks::closeAll();
             QVERIFY(openPage(name));
-            auto* page = dynamic_cast<Page*>(toolkit::registry::findByClassName(name));
+            auto* page = dynamic_cast<Page*>(page_checks::page(name));
             QVERIFY(page);
             for (std::size_t k = 1; k <= spec->steps.size(); ++k) {
                 auto& button = more(*page);
@@ -359,7 +352,7 @@ private slots:
             }
             QVERIFY2(more(*page).isHidden(), qPrintable(name));
         }
-        closeAllPages();
+        page_checks::closeAll();
     }
 
     // Back and Next of every page, in a tour of every topic: shown by the tour's rule and
@@ -371,9 +364,9 @@ private slots:
         const chain::TopicBoxes none = [](int) { return false; };
         for (const QString& name : pageNames()) {
             for (const char* button : {"NextButton", "BackButton"}) {
-                closeAllPages();
+                page_checks::closeAll();
                 QVERIFY(openPage(name));
-                auto* page = toolkit::registry::findByClassName(name);
+                auto* page = page_checks::page(name);
                 auto* b = page->control<toolkit::PushButton>(QString::fromLatin1(button));
                 const bool next = std::string(button) == "NextButton";
                 const bool shown = next ? chain::nextShown(name, 0, 0, none) : chain::backShown(name, 0, 0, none);
@@ -381,14 +374,14 @@ private slots:
                 if (!b || b->isHidden()) continue;
                 const QString target = next ? chain::nextTarget(name, 0, none) : chain::backTarget(name, 0, none);
                 b->Push();
-                settle();
-                QVERIFY2(!toolkit::registry::findByClassName(name) || target == name, qPrintable(name));
+                page_checks::settle();
+                QVERIFY2(!page_checks::page(name) || target == name, qPrintable(name));
                 if (pageExists(target))
-                    QVERIFY2(toolkit::registry::findByClassName(target),
+                    QVERIFY2(page_checks::page(target),
                              qPrintable(QStringLiteral("%1 %2 should open %3").arg(name, button, target)));
             }
         }
-        closeAllPages();
+        page_checks::closeAll();
     }
 };
 

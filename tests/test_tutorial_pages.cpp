@@ -139,17 +139,8 @@ const QRgb kBlack = qRgb(0, 0, 0);
 class TutorialPagesTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        fonts::registerMapping();
-        Module1::moduleStart();
-        show<Window1>();
-    }
-
-    void cleanup() {
-        closeAll();
-        Module1::moduleStart();
-        tick({});
-    }
+    void initTestCase() { startPageTests(PicturesFrom::Build); }
+    void cleanup() { endPageTest(); }
 
     // Runs first, before any picture has loaded: a figure whose picture cannot be read draws
     // nothing, the captions still go on, and the next paint asks for the picture again.
@@ -239,17 +230,8 @@ private slots:
     // Close leaves only the main window.
     void helpMeShowsCloseOnly() {
         for (int n = 1; n <= 4; ++n) {
-            Module1::w = n;
-            Module1::N = 1;
-            const QString name = QStringLiteral("HelpWindow%1").arg(n);
-            QVERIFY(tutorial::openPage(name));
-            Window* w = page(name);
-            QVERIFY(!shown(*w, "BackButton"));
-            QVERIFY(!shown(*w, "NextButton"));
-            QVERIFY(shown(*w, "CButton"));
-            push(name, "CButton");
-            QVERIFY(openPages().isEmpty());
-            QVERIFY(find<Window1>());
+            checkCloseAlone(QStringLiteral("HelpWindow%1").arg(n), n);
+            if (QTest::currentTestFailed()) return;
         }
         // Revision1 has no Back whatever happens, and its Next always shows.
         QVERIFY(tutorial::openPage(QStringLiteral("Revision1")));
@@ -306,32 +288,20 @@ private slots:
 
     // The blank counts that the documentation states on their own, read off the texts.
     void blankCountsAsDocumented() {
-        auto leading = [](const QString& s) {
-            int n = 0;
-            while (n < s.size() && s[n] == QLatin1Char(' ')) ++n;
-            return n;
-        };
-        auto linesOf = [](const char* pageName, const char* label) {
-            if (!page(QString::fromLatin1(pageName))) {
-                closeAll();
-                tutorial::openPage(QString::fromLatin1(pageName));
-            }
-            return page(QString::fromLatin1(pageName))->get<TextLabel>(QString::fromLatin1(label)).text().split(QLatin1Char('\r'));
-        };
         const QStringList c = linesOf("HelpWindow3", "StaticText5");
-        for (int i : {1, 2, 4}) QCOMPARE(leading(c[i]), 41);
-        QCOMPARE(leading(c[3]), 17);
+        for (int i : {1, 2, 4}) QCOMPARE(leadingBlanks(c[i]), 41);
+        QCOMPARE(leadingBlanks(c[3]), 17);
         const QStringList e = linesOf("HelpWindow3", "StaticText7");
-        QCOMPARE((QList<int>{leading(e[1]), leading(e[2]), leading(e[3]), leading(e[4]), leading(e[5])}),
+        QCOMPARE((QList<int>{leadingBlanks(e[1]), leadingBlanks(e[2]), leadingBlanks(e[3]), leadingBlanks(e[4]), leadingBlanks(e[5])}),
                  (QList<int>{11, 16, 22, 30, 32}));
         QVERIFY(e[4].endsWith(QStringLiteral("6") + QString(34, QLatin1Char(' '))));
         QCOMPARE(e.last(), QString());  // E ends with a line break
         const QStringList k = linesOf("HelpWindow4", "StaticText20");
-        QCOMPARE(leading(k[0]), 39);
-        QCOMPARE(leading(k[1]), 14);
-        QCOMPARE(leading(linesOf("HelpWindow4", "StaticText6")[0]), 12);
-        QCOMPARE(leading(linesOf("HelpWindow4", "StaticText19")[0]), 30);
-        for (const QString& l : linesOf("HelpWindow4", "StaticText12").mid(1)) QCOMPARE(leading(l), 31);
+        QCOMPARE(leadingBlanks(k[0]), 39);
+        QCOMPARE(leadingBlanks(k[1]), 14);
+        QCOMPARE(leadingBlanks(linesOf("HelpWindow4", "StaticText6")[0]), 12);
+        QCOMPARE(leadingBlanks(linesOf("HelpWindow4", "StaticText19")[0]), 30);
+        for (const QString& l : linesOf("HelpWindow4", "StaticText12").mid(1)) QCOMPARE(leadingBlanks(l), 31);
         QVERIFY(linesOf("HelpWindow1", "StaticText7")[2].endsWith(QStringLiteral("7  ")));
         QVERIFY(linesOf("HelpWindow2", "StaticText7")[2].endsWith(QStringLiteral("12100 ")));
     }
@@ -375,27 +345,21 @@ private slots:
     void creationOrderAndNesting() {
         QFETCH(QString, pageName);
         QFETCH(QStringList, order);
-        QVERIFY(tutorial::openPage(pageName));
-        const Window& w = *page(pageName);
-        QStringList names;
-        for (Control* c : w.controls()) names << c->name();
-        QCOMPARE(names, order);
-        auto hostOf = [&](const char* name) {
-            return w.findControl(QString::fromLatin1(name))->widget()->parentWidget()->objectName();
-        };
+        const Window& w = opened(pageName);
+        QCOMPARE(controlNames(w), order);
         if (pageName == QLatin1String("HelpWindow1")) {
-            QCOMPARE(hostOf("StaticText3"), QStringLiteral("Rectangle3"));
-            QCOMPARE(hostOf("StaticText6"), QStringLiteral("StaticText5"));
-            QCOMPARE(hostOf("StaticText14"), QStringLiteral("StaticText12"));
-            QCOMPARE(hostOf("Canvas1"), QStringLiteral("Rectangle1"));
+            QCOMPARE(hostOf(w, "StaticText3"), QStringLiteral("Rectangle3"));
+            QCOMPARE(hostOf(w, "StaticText6"), QStringLiteral("StaticText5"));
+            QCOMPARE(hostOf(w, "StaticText14"), QStringLiteral("StaticText12"));
+            QCOMPARE(hostOf(w, "Canvas1"), QStringLiteral("Rectangle1"));
         } else if (pageName.startsWith(QLatin1String("HelpWindow"))) {
             // Every control of these windows lies on the window itself.
             for (Control* c : w.controls()) QCOMPARE(c->widget()->parentWidget(), &w);
         } else {
-            QCOMPARE(hostOf("StaticText5"), QStringLiteral("StaticText4"));
-            QCOMPARE(hostOf("StaticText20"), QStringLiteral("StaticText6"));
-            QCOMPARE(hostOf("StaticText16"), QStringLiteral("Rectangle6"));
-            QCOMPARE(hostOf("Canvas2"), QStringLiteral("Rectangle2"));
+            QCOMPARE(hostOf(w, "StaticText5"), QStringLiteral("StaticText4"));
+            QCOMPARE(hostOf(w, "StaticText20"), QStringLiteral("StaticText6"));
+            QCOMPARE(hostOf(w, "StaticText16"), QStringLiteral("Rectangle6"));
+            QCOMPARE(hostOf(w, "Canvas2"), QStringLiteral("Rectangle2"));
         }
         QCOMPARE(windowPos(w, "Canvas1"), pageName == QLatin1String("Revision1") ? QPoint(63, 38) : QPoint(280, 33));
     }
@@ -432,15 +396,8 @@ private slots:
         QFETCH(QString, host);
         QFETCH(int, line);
         QFETCH(QString, before);
-        QVERIFY(tutorial::openPage(pageName));
-        const Window& w = *page(pageName);
-        const Span s = spanOf(w, qPrintable(host), line, before);
-        QVERIFY2(s.end > 0, "the text before the overlay is on its line");
-        const QPoint at = windowPos(w, qPrintable(overlay));
-        QVERIFY2(std::abs(at.x() - s.end) <= 2.0,
-                 qPrintable(QStringLiteral("overlay at %1, text ends at %2").arg(at.x()).arg(s.end)));
-        QVERIFY2(at.y() <= s.lineTop && at.y() >= s.lineTop - 3,
-                 qPrintable(QStringLiteral("overlay top %1, line top %2").arg(at.y()).arg(s.lineTop)));
+        const QString fault = checkRaised(opened(pageName), {qPrintable(overlay), qPrintable(host), line, before});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // The bar of a root sign spans the digits after the sign, above them and clear of the
@@ -459,31 +416,8 @@ private slots:
         QFETCH(QString, host);
         QFETCH(int, line);
         QFETCH(QString, digits);
-        QVERIFY(tutorial::openPage(pageName));
-        const Window& w = *page(pageName);
-        const Span s = lastSpanOf(w, host, line, digits);
-        QVERIFY(s.end > 0);
-        const QLine bar = w.get<LineShape>(QStringLiteral("Line1")).line();
-        const QPoint origin = w.get<LineShape>(QStringLiteral("Line1")).parentWidget()->mapTo(const_cast<Window*>(&w), QPoint(0, 0));
-        const QLine onWindow = bar.translated(origin);
-        const QString where = QStringLiteral("bar %1..%2 at %3; digits %4..%5, baseline %6")
-                                  .arg(onWindow.x1()).arg(onWindow.x2()).arg(onWindow.y1())
-                                  .arg(s.start).arg(s.end).arg(s.baseline);
-        QVERIFY2(std::abs(onWindow.x1() - s.start) <= 2.0 && std::abs(onWindow.x2() - s.end) <= 2.0, qPrintable(where));
-        const QFontMetricsF fm(w.get<TextLabel>(host).textStyle().font());
-        QVERIFY2(onWindow.y1() < s.baseline - fm.capHeight() && onWindow.y1() >= s.baseline - fm.capHeight() - 4,
-                 qPrintable(where));
-        if (line > 0) QVERIFY2(onWindow.y1() > s.baseline - 12, qPrintable(where));  // below the line above
-
-        // The bar and the sign read as one: the bar starts where the sign's rising stroke
-        // ends, at the top of the sign's ink.
-        const Span sign = lastSpanOf(w, host, line, QStringLiteral("√"));
-        QVERIFY(sign.end > 0);
-        const std::optional<QPoint> top = rootSignTop(w, host, sign, s.baseline);
-        QVERIFY(top);
-        const QString joint = QStringLiteral("%1; the sign's top at (%2, %3)").arg(where).arg(top->x()).arg(top->y());
-        QVERIFY2(std::abs(onWindow.x1() - top->x()) <= 1, qPrintable(joint));
-        QVERIFY2(onWindow.y1() == top->y(), qPrintable(joint));
+        const QString fault = checkBar(opened(pageName), "Line1", qPrintable(host), line, digits.toUtf8().constData());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // Solution 12 (i) is one working over four labels: its equals signs stand in one column.
@@ -606,9 +540,8 @@ private slots:
         for (const auto& [name, picture] : figures) {
             QVERIFY(tutorial::openPage(QString::fromLatin1(name)));
             const QImage shownImage = page(QString::fromLatin1(name))->get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
-            const QImage& pic = *picture();
-            for (int y = 0; y < std::min(pic.height(), 30); ++y)
-                for (int x = 0; x < std::min(pic.width(), 30); ++x) QCOMPARE(shownImage.pixel(x, y), pic.pixel(x, y));
+            const QString fault = pictureDifference(shownImage, *picture(), {}, QRect(0, 0, 30, 30));
+            QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + fault));
             closeAll();
         }
     }

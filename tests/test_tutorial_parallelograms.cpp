@@ -188,34 +188,6 @@ const TextRow kTexts[] = {
      "Height of parallelogram = Area ÷ Base"},
 };
 
-Window& openFresh(const char* name) {
-    if (!page(name)) {
-        closeAll();
-        tutorial::openPage(QString::fromLatin1(name));
-    }
-    return *page(name);
-}
-
-// Which of Back, Close and Next a page shows.
-QString buttonsOf(const char* name) {
-    const Window* w = page(name);
-    if (!w) return QStringLiteral("(not open)");
-    QStringList out;
-    for (const char* b : {"BackButton", "CButton", "NextButton"})
-        if (shown(*w, b)) out << QString::fromLatin1(b);
-    return out.join(QLatin1Char(' '));
-}
-
-int leadingBlanks(const QString& s) {
-    int n = 0;
-    while (n < s.size() && s[n] == QLatin1Char(' ')) ++n;
-    return n;
-}
-
-QStringList linesOf(const char* pageName, const char* label) {
-    return openFresh(pageName).get<TextLabel>(QString::fromLatin1(label)).text().split(QLatin1Char('\r'));
-}
-
 
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kOrange = qRgb(0xff, 0x96, 0x00);
@@ -270,18 +242,8 @@ double averageType(int k) { return (k - 0.5) / 8; }
 class TutorialParallelogramsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        fonts::registerMapping();
-        testing_support::useScratchResources();
-        Module1::moduleStart();
-        show<Window1>();
-    }
-
-    void cleanup() {
-        closeAll();
-        Module1::moduleStart();
-        tick({});
-    }
+    void initTestCase() { startPageTests(PicturesFrom::Scratch); }
+    void cleanup() { endPageTest(); }
 
     void pagesOpenByClassName() {
         for (const char* name : {"Revision2", "HelpWindow5", "HelpWindow5a", "HelpWindow6", "HelpWindow7"}) {
@@ -405,10 +367,8 @@ private slots:
         QFETCH(QString, pageName);
         QFETCH(QStringList, order);
         QFETCH(QStringList, hosts);
-        const Window& w = openFresh(qPrintable(pageName));
-        QStringList names;
-        for (Control* c : w.controls()) names << c->name();
-        QCOMPARE(names, order);
+        const Window& w = opened(qPrintable(pageName));
+        QCOMPARE(controlNames(w), order);
         QStringList got;
         for (Control* c : w.controls())
             if (c->widget() && c->widget()->parentWidget() != &w)
@@ -439,15 +399,10 @@ private slots:
         QFETCH(QString, host);
         QFETCH(int, line);
         QFETCH(QString, before);
-        const Window& w = openFresh(qPrintable(pageName));
-        const Span s = spanOf(w, qPrintable(host), line, before);
-        QVERIFY2(s.end > 0, "the text before the overlay is on its line");
-        const QPoint at = windowPos(w, qPrintable(overlay));
-        QVERIFY2(std::abs(at.x() - s.end) <= 2.0,
-                 qPrintable(QStringLiteral("overlay at %1, text ends at %2").arg(at.x()).arg(s.end)));
-        QVERIFY2(at.y() <= s.lineTop && at.y() >= s.lineTop - 2,
-                 qPrintable(QStringLiteral("overlay top %1, line top %2").arg(at.y()).arg(s.lineTop)));
+        const Window& w = opened(pageName);
         QCOMPARE(w.get<TextLabel>(overlay).text(), QStringLiteral("2"));
+        const QString fault = checkRaised(w, {qPrintable(overlay), qPrintable(host), line, before, 2});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // Each note stands on one line beside the working it annotates: clear of that line's text,
@@ -471,13 +426,13 @@ private slots:
         QFETCH(QString, host);
         QFETCH(int, line);
         QFETCH(int, rightLimit);
-        const Window& w = openFresh(qPrintable(pageName));
+        const Window& w = opened(qPrintable(pageName));
         const auto& note = w.get<TextLabel>(noteName);
         const auto lines = note.shownLines();
         QCOMPARE(lines.size(), std::size_t(1));
         const QPoint at = windowPos(w, qPrintable(noteName));
-        const double noteStart = at.x() + lines[0].x;
-        const double noteEnd = noteStart + text_layout::width(lines[0].text, note.textStyle().font());
+        const Span whole = spanAt(w, noteName, 0, 0, static_cast<int>(lines[0].text.size()));
+        const double noteStart = whole.start, noteEnd = whole.end;
         const Span s = spanOf(w, qPrintable(host), line, QStringLiteral("="));
         QVERIFY(s.lineEnd > 0);
         const QString where = QStringLiteral("note %1..%2, its line ends at %3").arg(noteStart).arg(noteEnd).arg(s.lineEnd);
@@ -493,12 +448,9 @@ private slots:
             {"HelpWindow5", &Pictures::Parm1}, {"HelpWindow5a", &Pictures::Parm4},
             {"HelpWindow6", &Pictures::Parm2}, {"HelpWindow7", &Pictures::Parm3}};
         for (const auto& [name, picture] : figures) {
-            const QImage shownImage = openFresh(name).get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
-            const QImage& pic = *picture();
-            QVERIFY(!pic.isNull());
-            for (int y = 0; y < std::min(pic.height(), 98); ++y)
-                for (int x = 0; x < std::min(pic.width(), 120); ++x)
-                    QCOMPARE(shownImage.pixel(x, y), pic.pixel(x, y));
+            const QImage shownImage = opened(name).get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
+            const QString fault = pictureDifference(shownImage, *picture());
+            QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + fault));
             closeAll();
         }
     }
@@ -507,28 +459,26 @@ private slots:
     void helpNumbersShowCloseOnly() {
         const std::pair<int, const char*> windows[] = {
             {5, "HelpWindow5"}, {55, "HelpWindow5a"}, {6, "HelpWindow6"}, {7, "HelpWindow7"}};
+        Module1::Check = 0;  // every later topic included: the last window would show Next in a tour
         for (const auto& [n, name] : windows) {
+            QCOMPARE(help_dispatch::helpWindowClass(n), QString::fromLatin1(name));
             Module1::N = 1;
             Module1::w = n;
-            Module1::Check = 0;  // every later topic included: the last window would show Next in a tour
-            QCOMPARE(help_dispatch::helpWindowClass(n), QString::fromLatin1(name));
-            QVERIFY(tutorial::openPage(QString::fromLatin1(name)));
-            QCOMPARE(buttonsOf(name), QStringLiteral("CButton"));
-            // Everything else shows from the start, the empty boxes of HelpWindow5a too.
+            // Everything but Back and Next shows from the start, the empty boxes of HelpWindow5a too.
             std::set<QString> all;
-            for (Control* c : page(name)->controls()) all.insert(c->name());
+            for (Control* c : fresh(QString::fromLatin1(name)).controls()) all.insert(c->name());
             all.erase(QStringLiteral("BackButton"));
             all.erase(QStringLiteral("NextButton"));
             QCOMPARE(shownControls(*page(name)), all);
-            push(name, "CButton");
-            QVERIFY(openPages().isEmpty());
+            checkCloseAlone(QString::fromLatin1(name), n);
+            if (QTest::currentTestFailed()) return;
         }
     }
 
     // The revision page's own controls in the documented creation order (the template's
     // frames, areas, title and buttons come first), and the hosts of its nested controls.
     void revisionPageOrderAndNesting() {
-        const Window& w = openFresh("Revision2");
+        const Window& w = opened("Revision2");
         const QStringList own = {"Rectangle6", "StaticText13", "StaticText9", "Rectangle4", "Rectangle3",
                                  "StaticText3", "StaticText1", "StaticText2", "StaticText8", "StaticText10",
                                  "StaticText11", "Rectangle5", "StaticText12", "StaticText19", "StaticText5",
@@ -551,12 +501,8 @@ private slots:
 
     // The raised "2" of "24 cm" stands right after it.
     void revisionOverlaySitsAfterItsText() {
-        const Window& w = openFresh("Revision2");
-        const Span s = spanOf(w, "StaticText5", 3, QStringLiteral("24 cm"));
-        QVERIFY(s.end > 0);
-        const QPoint at = windowPos(w, "StaticText7");
-        QVERIFY2(std::abs(at.x() - s.end) <= 2.0, qPrintable(QStringLiteral("%1 against %2").arg(at.x()).arg(s.end)));
-        QVERIFY(at.y() <= s.lineTop && at.y() >= s.lineTop - 2);
+        const QString fault = checkRaised(opened(QStringLiteral("Revision2")), {"StaticText7", "StaticText5", 3, "24 cm", 2});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // Twelve presses of "Continue", each showing exactly its own controls and drawing its own
@@ -770,11 +716,10 @@ private slots:
         QFETCH(QList<int>, ticked);
         QFETCH(QString, back);
         Module1::Check = check;
-        auto& main = *find<Window1>();
-        for (int k : ticked) main.get<CheckBox>(QStringLiteral("CheckBox1"), k).setValue(true);
+        tick(ticked);
         QVERIFY(tutorial::openPage(QStringLiteral("Revision2")));
-        QCOMPARE(buttonsOf("Revision2"),
-                 back.isEmpty() ? QStringLiteral("CButton NextButton") : QStringLiteral("BackButton CButton NextButton"));
+        QCOMPARE(offers("Revision2"),
+                 back.isEmpty() ? QStringLiteral("-CN") : QStringLiteral("BCN"));
         if (!back.isEmpty()) {
             pressContinue(3);
             push("Revision2", "BackButton");
@@ -786,35 +731,17 @@ private slots:
         QVERIFY(continueButton().isHidden());
         push("Revision2", "NextButton");
         QCOMPARE(openPages(), QStringList{"HelpWindow5"});
-        QCOMPARE(buttonsOf("HelpWindow5"), QStringLiteral("BackButton CButton NextButton"));
+        QCOMPARE(offers("HelpWindow5"), QStringLiteral("BCN"));
     }
 
     // "Teach Me" in the real main window with only parallelograms ticked: Revision2 without
     // Back, the four help windows, HelpWindow7 without Next; and back again to a fresh Revision2.
     void teachMeWalksTheTopicsTour() {
-        auto& main = *find<Window1>();
-        main.get<CheckBox>(QStringLiteral("CheckBox1"), 2).setValue(true);
-        QCOMPARE(main.get<PushButton>(QStringLiteral("HelpButton")).caption(), QStringLiteral("Teach Me"));
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        settle();
-        QCOMPARE(Module1::Check, 1);
-        QCOMPARE(openPages(), QStringList{"Revision2"});
-        QCOMPARE(buttonsOf("Revision2"), QStringLiteral("CButton NextButton"));
-        pressContinue(4);
-        const QStringList tour = {"Revision2", "HelpWindow5", "HelpWindow5a", "HelpWindow6", "HelpWindow7"};
-        for (int i = 0; i + 1 < tour.size(); ++i) {
-            push(qPrintable(tour[i]), "NextButton");
-            QCOMPARE(openPages(), QStringList{tour[i + 1]});
-        }
-        QCOMPARE(buttonsOf("HelpWindow7"), QStringLiteral("BackButton CButton"));
-        for (int i = tour.size() - 1; i > 0; --i) {
-            push(qPrintable(tour[i]), "BackButton");
-            QCOMPARE(openPages(), QStringList{tour[i - 1]});
-        }
-        QVERIFY(!shown(revision(), "StaticText3"));
-        QVERIFY(!continueButton().isHidden());
-        push("Revision2", "CButton");
-        QVERIFY(openPages().isEmpty());
+        checkTeachMeWalks(2, {"Revision2", "HelpWindow5", "HelpWindow5a", "HelpWindow6", "HelpWindow7"}, 4,
+                          [](Window& again) {
+                              QVERIFY(!shown(again, "StaticText3"));
+                              QVERIFY(shown(again, "PushButton1"));
+                          });
     }
 
     // Along the tour (before the first sum): each help window shows Back, Close and Next, and
@@ -826,13 +753,13 @@ private slots:
         QVERIFY(tutorial::openPage(tour[0]));
         for (int i = 0; i < tour.size(); ++i) {
             QCOMPARE(openPages(), QStringList{tour[i]});
-            QCOMPARE(buttonsOf(qPrintable(tour[i])), QStringLiteral("BackButton CButton NextButton"));
+            QCOMPARE(offers(qPrintable(tour[i])), QStringLiteral("BCN"));
             if (i + 1 < tour.size()) push(qPrintable(tour[i]), "NextButton");
         }
         for (int i = tour.size() - 1; i > 0; --i) {
             push(qPrintable(tour[i]), "BackButton");
             QCOMPARE(openPages(), QStringList{tour[i - 1]});
-            QCOMPARE(buttonsOf(qPrintable(tour[i - 1])), QStringLiteral("BackButton CButton NextButton"));
+            QCOMPARE(offers(qPrintable(tour[i - 1])), QStringLiteral("BCN"));
         }
         // Inside the topic Back ignores the topic boxes: the first help window's Back leads to
         // the topic's revision page.
@@ -860,13 +787,10 @@ private slots:
         QFETCH(QString, target);
         Module1::w = 0;
         Module1::Check = check;
-        tick({});
-        auto& main = *find<Window1>();
-        for (int k : ticked)
-            main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(true);
+        tick(ticked);
         QVERIFY(tutorial::openPage(QStringLiteral("HelpWindow7")));
-        QCOMPARE(buttonsOf("HelpWindow7"),
-                 target.isEmpty() ? QStringLiteral("BackButton CButton") : QStringLiteral("BackButton CButton NextButton"));
+        QCOMPARE(offers("HelpWindow7"),
+                 target.isEmpty() ? QStringLiteral("BC-") : QStringLiteral("BCN"));
         if (target.isEmpty()) return;
         push("HelpWindow7", "NextButton");
         // The later topics' pages join as they are built; until then Next only closes.
@@ -901,29 +825,10 @@ private slots:
         QFETCH(QList<double>, draws);
         QFETCH(int, help);
         QFETCH(QString, window);
-        // A fresh main window for a fresh practice.
-        Module1::switch_ = 1;
-        QVERIFY(find<Window1>()->Close());
-        settle();
-        Module1::moduleStart();
-        auto& main = show<Window1>();
-        QTest::keyClicks(&main.get<TextField>(QStringLiteral("NameField")), QStringLiteral("Ann"));
-        main.get<CheckBox>(QStringLiteral("CheckBox1"), 2).setValue(true);
-        main.get<DropDownList>(QStringLiteral("PopupMenu1")).setListIndex(easy ? 1 : 0);
         std::vector<double> script{0.5};  // the topic draw
         script.insert(script.end(), draws.begin(), draws.end());
-        testing_support::scriptDraws(script);
-        main.get<PushButton>(QStringLiteral("StartButton")).Push();
-        QCOMPARE(testing_support::drawsLeft(), std::size_t(0));
-        QCOMPARE(Module1::N, 1);
+        QCOMPARE(helpMeDuringASum(2, easy, script), window);
         QCOMPARE(Module1::w, help);
-        QCOMPARE(main.get<PushButton>(QStringLiteral("HelpButton")).caption(), QStringLiteral("Help Me"));
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        settle();
-        QCOMPARE(openPages(), QStringList{window});
-        QCOMPARE(buttonsOf(qPrintable(window)), QStringLiteral("CButton"));
-        push(qPrintable(window), "CButton");
-        QVERIFY(openPages().isEmpty());
         QVERIFY(find<Window1>()->isVisible());
     }
 };

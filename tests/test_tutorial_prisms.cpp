@@ -181,35 +181,13 @@ const OnBlanks kOnBlanks[] = {
     {"HelpWindow25", "StaticText3", "StaticText18", 2, "", 0}, {"HelpWindow25", "StaticText12", "StaticText18", 2, "", 0},
 };
 
-Window& allStepsDone() {
-    Window& w = fresh(QStringLiteral("Revision7"));
-    for (int i = 0; i < 15; ++i) w.get<PushButton>(QStringLiteral("PushButton1")).Push();
-    return w;
-}
-
-Window& opened(const char* name) {
-    const QString n = QString::fromLatin1(name);
-    if (page(n)) return *page(n);
-    return n == QLatin1String("Revision7") ? allStepsDone() : fresh(n);
-}
-
 } // namespace
 
 class TutorialPrismsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        fonts::registerMapping();
-        testing_support::useScratchResources();
-        Module1::moduleStart();
-        show<Window1>();
-    }
-
-    void cleanup() {
-        closeAll();
-        Module1::moduleStart();
-        tick({});
-    }
+    void initTestCase() { startPageTests(PicturesFrom::Scratch); }
+    void cleanup() { endPageTest(); }
 
     void pagesOpenByClassName() {
         for (const char* name : {"Revision7", "HelpWindow23", "HelpWindow24", "HelpWindow25", "HelpWindow26"}) {
@@ -332,7 +310,7 @@ private slots:
 
     void raisedDigitsFollowTheirText() {
         for (const After& a : kAfter) {
-            const QString fault = checkAfter(opened(a.page), a);
+            const QString fault = checkAfter(openedWhole(QString::fromLatin1(a.page)), a);
             QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(a.page) + QLatin1Char(' ') + QLatin1String(a.overlay) +
                                                  QStringLiteral(": ") + fault));
         }
@@ -340,7 +318,7 @@ private slots:
 
     void halvesSitOnTheirBlanks() {
         for (const OnBlanks& o : kOnBlanks) {
-            const QString fault = checkOnBlanks(opened(o.page), o);
+            const QString fault = checkOnBlanks(openedWhole(QString::fromLatin1(o.page)), o);
             QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(o.page) + QLatin1Char(' ') + QLatin1String(o.overlay) +
                                                  QStringLiteral(": ") + fault));
         }
@@ -348,11 +326,8 @@ private slots:
         for (const auto& [p, num, den] : {std::tuple{"Revision7", "StaticText29", "StaticText28"},
                                           std::tuple{"HelpWindow25", "StaticText10", "StaticText11"},
                                           std::tuple{"HelpWindow25", "StaticText3", "StaticText12"}}) {
-            Window& w = opened(p);
-            const auto [n0, n1] = inkOf(w, QString::fromLatin1(num));
-            const auto [d0, d1] = inkOf(w, QString::fromLatin1(den));
-            QVERIFY2(std::abs((n0 + n1) / 2 - (d0 + d1) / 2) <= 2.0, num);
-            QVERIFY2(windowPos(w, QString::fromLatin1(den)).y() > windowPos(w, QString::fromLatin1(num)).y() + 6, num);
+            const QString fault = checkStacked(openedWhole(QString::fromLatin1(p)), num, den);
+            QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(num) + QStringLiteral(": ") + fault));
         }
     }
 
@@ -423,13 +398,8 @@ private slots:
 
     void helpModeShowsCloseOnly() {
         for (int n = 23; n <= 26; ++n) {
-            Module1::w = n;
-            Module1::N = 1;
-            const QString name = QStringLiteral("HelpWindow%1").arg(n);
-            Window& w = fresh(name);
-            QVERIFY(!shown(w, "BackButton") && !shown(w, "NextButton") && shown(w, "CButton"));
-            QVERIFY(push(name, "CButton"));
-            QVERIFY(openPages().isEmpty());
+            checkCloseAlone(QStringLiteral("HelpWindow%1").arg(n), n);
+            if (QTest::currentTestFailed()) return;
         }
     }
 
@@ -463,54 +433,25 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, button);
         QFETCH(QString, to);
-        auto& main = *find<Window1>();
-        for (int k = 1; k <= 10; ++k)
-            main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k)
-                .setValue(ticked.contains(k));
-        Module1::Check = ticked.isEmpty() ? 0 : 1;
-        Module1::w = 0;
-        Window& w = fresh(from);
-        QCOMPARE(shown(w, qPrintable(button)), !to.isEmpty());
-        if (to.isEmpty()) return;
-        QVERIFY(push(from, qPrintable(button)));
-        QCOMPARE(openPages(), tutorial::pageExists(to) ? QStringList{to} : QStringList{});
+        checkLeads(ticked, from, qPrintable(button), to);
     }
 
     // Leaving Revision7 after some steps and coming back by Back on HelpWindow23 shows it in
     // its first state.
     void aRevisitedRevisionPageStartsAfresh() {
-        Window& r = fresh(QStringLiteral("Revision7"));
-        const auto first = shownControls(r);
-        for (int i = 0; i < 9; ++i) r.get<PushButton>(QStringLiteral("PushButton1")).Push();
+        const PageLook first = lookOf(fresh(QStringLiteral("Revision7")));
+        pressContinue(QStringLiteral("Revision7"), 9);
         QVERIFY(push(QStringLiteral("Revision7"), "NextButton"));
         QVERIFY(push(QStringLiteral("HelpWindow23"), "BackButton"));
-        Window& again = *page(QStringLiteral("Revision7"));
-        QCOMPARE(shownControls(again) , first);
-        QVERIFY(blank(again.get<DrawingArea>(QStringLiteral("Canvas2")).rendered()));
+        QCOMPARE(lookDifference(first, lookOf(*page(QStringLiteral("Revision7")))), QString());
+        QVERIFY(blank(page(QStringLiteral("Revision7"))->get<DrawingArea>(QStringLiteral("Canvas2")).rendered()));
     }
 
     // The main window's "Teach Me" with only cubes, cuboids and prisms ticked walks the topic's
     // whole tour forward and back.
     void teachMeWalksTheTopic() {
-        auto& main = *find<Window1>();
-        tick({7});
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        settle();
-        QCOMPARE(openPages(), QStringList{"Revision7"});
-        QVERIFY(!shown(*page(QStringLiteral("Revision7")), "BackButton"));
-        const QStringList tour = {"Revision7", "HelpWindow23", "HelpWindow24", "HelpWindow25", "HelpWindow26"};
-        for (int i = 0; i + 1 < tour.size(); ++i) {
-            QVERIFY(push(tour[i], "NextButton"));
-            QCOMPARE(openPages(), QStringList{tour[i + 1]});
-            QVERIFY(shown(*page(tour[i + 1]), "BackButton"));
-        }
-        QVERIFY(!shown(*page(QStringLiteral("HelpWindow26")), "NextButton"));  // the tour ends here
-        for (int i = tour.size() - 1; i > 0; --i) {
-            QVERIFY(push(tour[i], "BackButton"));
-            QCOMPARE(openPages(), QStringList{tour[i - 1]});
-        }
-        QVERIFY(shown(*page(QStringLiteral("Revision7")), "PushButton1"));
-        QVERIFY(!shown(*page(QStringLiteral("Revision7")), "BackButton"));
+        checkTeachMeWalks(7, {"Revision7", "HelpWindow23", "HelpWindow24", "HelpWindow25", "HelpWindow26"}, 0,
+                          [](Window& again) { QVERIFY(shown(again, "PushButton1") && !shown(again, "BackButton")); });
     }
 
     // "Help Me" during a sum of each question type opens the help window of its help number
@@ -518,45 +459,36 @@ private slots:
     void helpMeDuringASum_data() {
         QTest::addColumn<bool>("easy");
         QTest::addColumn<double>("selector");
+        QTest::addColumn<bool>("ownLength");  // the sum draws the prism's own length
         QTest::addColumn<QString>("window");
-        const std::tuple<const char*, bool, double, const char*> rows[] = {
-            {"Average cube volume", false, 0.05, "HelpWindow23"},   {"Average cube from volume", false, 0.15, "HelpWindow23"},
-            {"Average cube from area", false, 0.25, "HelpWindow23"}, {"Average cuboid volume", false, 0.35, "HelpWindow24"},
-            {"Average cuboid height from volume", false, 0.45, "HelpWindow24"},
-            {"Average cuboid height from area", false, 0.55, "HelpWindow24"},
-            {"Average triangular prism volume", false, 0.65, "HelpWindow25"},
-            {"Average triangular prism length", false, 0.75, "HelpWindow25"},
-            {"Average hexagonal prism volume", false, 0.85, "HelpWindow26"},
-            {"Average hexagonal prism area", false, 0.95, "HelpWindow26"},
-            {"Easy cube", true, 0.15, "HelpWindow23"},             {"Easy cuboid", true, 0.45, "HelpWindow24"},
-            {"Easy triangular prism", true, 0.75, "HelpWindow25"}, {"Easy hexagonal prism", true, 0.95, "HelpWindow26"}};
-        for (const auto& [name, easy, selector, window] : rows) QTest::newRow(name) << easy << selector << QString::fromLatin1(window);
+        const std::tuple<const char*, bool, double, bool, const char*> rows[] = {
+            {"Average cube volume", false, 0.05, false, "HelpWindow23"},
+            {"Average cube from volume", false, 0.15, false, "HelpWindow23"},
+            {"Average cube from area", false, 0.25, false, "HelpWindow23"},
+            {"Average cuboid volume", false, 0.35, false, "HelpWindow24"},
+            {"Average cuboid height from volume", false, 0.45, false, "HelpWindow24"},
+            {"Average cuboid height from area", false, 0.55, false, "HelpWindow24"},
+            {"Average triangular prism volume", false, 0.65, true, "HelpWindow25"},
+            {"Average triangular prism length", false, 0.75, false, "HelpWindow25"},
+            {"Average hexagonal prism volume", false, 0.85, false, "HelpWindow26"},
+            {"Average hexagonal prism area", false, 0.95, false, "HelpWindow26"},
+            {"Easy cube", true, 0.15, false, "HelpWindow23"},
+            {"Easy cuboid", true, 0.45, false, "HelpWindow24"},
+            {"Easy triangular prism", true, 0.75, true, "HelpWindow25"},
+            {"Easy hexagonal prism", true, 0.95, false, "HelpWindow26"}};
+        for (const auto& [name, easy, selector, ownLength, window] : rows)
+            QTest::newRow(name) << easy << selector << ownLength << QString::fromLatin1(window);
     }
     void helpMeDuringASum() {
         QFETCH(bool, easy);
         QFETCH(double, selector);
+        QFETCH(bool, ownLength);
         QFETCH(QString, window);
-        auto& main = *find<Window1>();
-        QTest::keyClicks(&main.get<TextField>(QStringLiteral("NameField")), QStringLiteral("Ann"));
-        tick({7});
-        main.get<DropDownList>(QStringLiteral("PopupMenu1")).setListIndex(easy ? 1 : 0);
         // The topic, the sizes 4.3, 5.4 and a height of 14.6, the question type, and the
         // triangular prism's own length of 16.
-        testing_support::scriptDraws({0.5, 0.3, 0.4, 0.9, selector, 0.5});
-        main.get<PushButton>(QStringLiteral("StartButton")).Push();
-        QCOMPARE(Module1::N, 1);
-        QCOMPARE(help_dispatch::helpWindowClass(Module1::w), window);
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        settle();
-        QCOMPARE(openPages(), QStringList{window});
-        const Window& w = *page(window);
-        QVERIFY(!shown(w, "BackButton") && !shown(w, "NextButton") && shown(w, "CButton"));
-        closeAll();
-        // A fresh main window for the next sum: this one's practice ends without asking.
-        Module1::switch_ = 1;
-        main.Close();
-        settle();
-        show<Window1>();
+        std::vector<double> draws{0.5, 0.3, 0.4, 0.9, selector};
+        if (ownLength) draws.push_back(0.5);
+        QCOMPARE(page_checks::helpMeDuringASum(7, easy, draws), window);
     }
 };
 

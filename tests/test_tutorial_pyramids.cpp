@@ -474,70 +474,6 @@ const OverlayRow kOverlays[] = {
 
 const char* const kHelpWindows[] = {"HelpWindow31", "HelpWindow32", "HelpWindow33", "HelpWindow34"};
 
-Window& open(const char* name) {
-    if (!page(name)) {
-        closeAll();
-        tutorial::openPage(QString::fromLatin1(name));
-    }
-    return *page(name);
-}
-
-// Which of Back, Close and Next a page offers, as "BCN" with a dash for each one hidden.
-QString offers(const char* pageName) {
-    const Window* w = page(pageName);
-    if (!w) return QStringLiteral("closed");
-    return QString::fromLatin1(shown(*w, "BackButton") ? "B" : "-") + (shown(*w, "CButton") ? "C" : "-") +
-           (shown(*w, "NextButton") ? "N" : "-");
-}
-
-// A piece of a label's shown line in window x, the run of blanks after it, and the line's
-// top and baseline.
-struct GapSpan {
-    bool found = false;
-    double start = 0, end = 0, gapEnd = 0, baseline = 0, lineTop = 0;
-    bool atLineEnd = false;  // the blanks after the piece end its line
-};
-GapSpan gapSpanOf(const Window& w, const char* labelName, int line, const QString& piece) {
-    const auto& label = w.get<TextLabel>(QString::fromLatin1(labelName));
-    const auto lines = label.shownLines();
-    if (line >= static_cast<int>(lines.size())) return {};
-    QString text = lines[static_cast<std::size_t>(line)].text;
-    text.replace(QLatin1Char('\t'), QLatin1Char(' '));  // a tab shows one blank wide
-    const auto at = text.indexOf(piece);
-    if (at < 0) return {};
-    auto gap = at + piece.size();
-    while (gap < text.size() && text[gap] == QLatin1Char(' ')) ++gap;
-    TextStyle plain = label.textStyle();
-    plain.underline = false;
-    const QFont f = plain.font();
-    const QPoint origin = windowPos(w, labelName);
-    const double x0 = origin.x() + lines[static_cast<std::size_t>(line)].x;
-    GapSpan s;
-    s.found = true;
-    s.atLineEnd = gap == text.size();
-    s.start = x0 + text_layout::width(text.left(at), f);
-    s.end = x0 + text_layout::width(text.left(at + piece.size()), f);
-    s.gapEnd = x0 + text_layout::width(text.left(gap), f);
-    s.baseline = origin.y() + lines[static_cast<std::size_t>(line)].baseline;
-    s.lineTop = origin.y() + 12.0 * line;
-    return s;
-}
-
-// Where an overlay's glyphs lie across, in window x.
-std::pair<double, double> glyphExtent(const Window& w, const char* name) {
-    const auto& label = w.get<TextLabel>(QString::fromLatin1(name));
-    TextStyle plain = label.textStyle();
-    plain.underline = false;
-    const QString text = label.text().trimmed();
-    const double width = text_layout::width(text, plain.font());
-    const QPoint at = windowPos(w, name);
-    if (label.alignment() == Align::Centre) {
-        const double centre = at.x() + label.width() / 2.0;
-        return {centre - width / 2, centre + width / 2};
-    }
-    return {double(at.x()), at.x() + width};
-}
-
 // The part of `shown` that differs from the figure's picture drawn alone at (0, 0).
 QRect differenceFromPicture(const QImage& shownImage, const QImage& picture) {
     QRect diff;
@@ -558,42 +494,20 @@ std::vector<double> pyramidSumDraws(double selector) {
     return {0.0, (5 * 10 - 15) / 140.0, (3.5 * 10 - 15) / 110.0, (7 * 10 - 20) / 140.0, selector / 10};
 }
 
-// A fresh main window, as the program starts.
-Window1& freshMainWindow() {
-    if (Window1* old = find<Window1>()) {
-        Module1::switch_ = 1;  // quitting confirmed: the window may close
-        old->Close();
-        settle();
-    }
-    Module1::moduleStart();
-    auto& main = show<Window1>();
-    return main;
-}
-
 } // namespace
 
 class TutorialPyramidsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        fonts::registerMapping();
-        Module1::moduleStart();
-        testing_support::useScratchResources();
-        show<Window1>();
-    }
-
-    void cleanup() {
-        closeAll();
-        Module1::moduleStart();
-        tick({});
-    }
+    void initTestCase() { startPageTests(PicturesFrom::Scratch); }
+    void cleanup() { endPageTest(); }
 
     void helpWindowsAreDialogsOfTheirTopic() {
         const std::pair<const char*, int> counts[] = {
             {"HelpWindow31", 63}, {"HelpWindow32", 48}, {"HelpWindow33", 65}, {"HelpWindow34", 77}};
         for (const auto& [name, count] : counts) {
             QVERIFY(tutorial::pageExists(QString::fromLatin1(name)));
-            Window& w = open(name);
+            Window& w = opened(name);
             checkPageFrame(w, QStringLiteral("Pyramids and Cones"), QPoint(258, 4));
             QCOMPARE(static_cast<int>(w.controls().size()), count);
             // No button is the default or the cancel button: Return and Escape push none.
@@ -617,7 +531,7 @@ private slots:
                 QByteArray(row.control) == "StaticText10" || QString::fromUtf8(row.text).startsWith(QLatin1String("Example")) ||
                 QString::fromUtf8(row.text).startsWith(QLatin1String("Solution")))
                 continue;
-            const auto& label = open(row.page).get<TextLabel>(QString::fromLatin1(row.control));
+            const auto& label = opened(row.page).get<TextLabel>(QString::fromLatin1(row.control));
             const qsizetype expected = label.text().split(QLatin1Char('\r')).size();
             if (static_cast<qsizetype>(label.shownLines().size()) != expected)
                 wrapped << QStringLiteral("%1.%2").arg(QLatin1String(row.page), QLatin1String(row.control));
@@ -633,11 +547,10 @@ private slots:
     void creationOrderAndNesting() {
         QFETCH(QString, pageName);
         QFETCH(QString, order);
-        const Window& w = open(qPrintable(pageName));
-        QStringList names, expectedNames;
-        for (Control* c : w.controls()) names << c->name();
+        const Window& w = opened(qPrintable(pageName));
+        QStringList expectedNames;
         for (const QString& item : order.split(QLatin1Char(' '))) expectedNames << item.section(QLatin1Char('@'), 0, 0);
-        QCOMPARE(names, expectedNames);
+        QCOMPARE(controlNames(w), expectedNames);
         for (const QString& item : order.split(QLatin1Char(' '))) {
             const QString name = item.section(QLatin1Char('@'), 0, 0);
             const QString host = item.section(QLatin1Char('@'), 1, 1);
@@ -657,27 +570,12 @@ private slots:
     void overlaysSitOverTheirPlaces() {
         QFETCH(int, row);
         const OverlayRow& r = kOverlays[row];
-        Window& w = open(r.page);
-        while (shown(w, "PushButton1") && QByteArray(r.page) == "Revision9")
-            w.get<PushButton>(QStringLiteral("PushButton1")).Push();
+        Window& w = QByteArray(r.page) == "Revision9" ? openedWhole(QString::fromLatin1(r.page)) : opened(r.page);
         QVERIFY2(shown(w, r.overlay) && w.findControl(QString::fromLatin1(r.overlay))->widget()->isVisible(), r.overlay);
-        const GapSpan s = gapSpanOf(w, r.host, r.line, QString::fromUtf8(r.before));
-        QVERIFY2(s.found, "the text before the overlay is on its line");
-        const QPoint at = windowPos(w, r.overlay);
-        const auto [left, right] = glyphExtent(w, r.overlay);
-        const QString where = QStringLiteral("glyphs %1..%2 (top %3); text ends %4, blanks to %5, line top %6")
-                                  .arg(left).arg(right).arg(at.y()).arg(s.end).arg(s.gapEnd).arg(s.lineTop);
-        if (r.place == Place::Raised) {
-            QVERIFY2(std::abs(left - s.end) <= 3.0, qPrintable(where));
-            QVERIFY2(at.y() <= s.lineTop && at.y() >= s.lineTop - 3, qPrintable(where));
-        } else {
-            QVERIFY2(s.gapEnd - s.end >= 3.0, qPrintable(where));  // there is a run of blanks
-            // Where the blanks end the line, the glyphs may run on past them.
-            QVERIFY2(left >= s.end - 1.5 && (right <= s.gapEnd + 1.5 || s.atLineEnd), qPrintable(where));
-            const auto& label = w.get<TextLabel>(QString::fromLatin1(r.overlay));
-            if (label.text() == QStringLiteral("π"))
-                QVERIFY2(at.y() >= s.lineTop && at.y() <= s.lineTop + 2, qPrintable(where));
-        }
+        const QString fault = r.place == Place::Raised
+                                  ? checkRaised(w, {r.overlay, r.host, r.line, QString::fromUtf8(r.before), 3, false, 3})
+                                  : checkOnBlanks(w, {r.page, r.overlay, r.host, r.line, r.before, 0, 1.5, true});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // The bar of a root sign spans what stands under the root, just above it.
@@ -686,43 +584,34 @@ private slots:
         QTest::addColumn<QString>("host");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("digits");
-        QTest::newRow("HW31 √23.04") << "HelpWindow31" << "StaticText18" << 0 << "23.04";
+        // Where a bar keeps to less: HelpWindow31's stands 13 pixels above its baseline, on the
+        // first line, four pixels above its sign's top, and HelpWindow34's starts a pixel off
+        // its sign's top.
+        QTest::addColumn<bool>("apartFromSign");
+        QTest::addColumn<bool>("oneHigher");
+        QTest::newRow("HW31 √23.04") << "HelpWindow31" << "StaticText18" << 0 << "23.04" << true << true;
         QTest::newRow("HW34 √(54.3 x 3 ÷ 3.142 ÷ 9)") << "HelpWindow34" << "StaticText46" << 2
-                                                      << QString::fromUtf8("54.3 x 3 ÷ 3.142 ÷ 9");
+                                                      << QString::fromUtf8("54.3 x 3 ÷ 3.142 ÷ 9") << true << false;
     }
     void rootBarsCoverTheirDigits() {
         QFETCH(QString, pageName);
         QFETCH(QString, host);
         QFETCH(int, line);
         QFETCH(QString, digits);
-        const Window& w = open(qPrintable(pageName));
-        const GapSpan s = gapSpanOf(w, qPrintable(host), line, digits);
-        QVERIFY(s.found);
-        const auto& bar = w.get<LineShape>(QStringLiteral("Line1"));
-        const QLine onWindow = bar.line().translated(bar.parentWidget()->mapTo(const_cast<Window*>(&w), QPoint(0, 0)));
-        const QString where = QStringLiteral("bar %1..%2 at %3; digits %4..%5, baseline %6")
-                                  .arg(onWindow.x1()).arg(onWindow.x2()).arg(onWindow.y1())
-                                  .arg(s.start).arg(s.end).arg(s.baseline);
-        QVERIFY2(std::abs(onWindow.x1() - s.start) <= 2.0 && std::abs(onWindow.x2() - s.end) <= 2.0, qPrintable(where));
-        const QFontMetricsF fm(w.get<TextLabel>(host).textStyle().font());
-        QVERIFY2(onWindow.y1() < s.baseline - fm.capHeight() && onWindow.y1() >= s.baseline - fm.capHeight() - 4,
-                 qPrintable(where));
-        QVERIFY2(onWindow.y1() >= s.baseline - 13, qPrintable(where));  // no higher than the line's top
+        QFETCH(bool, apartFromSign);
+        QFETCH(bool, oneHigher);
+        const QString fault = checkBar(opened(pageName), "Line1", qPrintable(host), line, digits.toUtf8().constData(),
+                                       {.apartFromSign = apartFromSign, .oneHigher = oneHigher});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // "Help Me" during a practice: the window of the help number offers Close alone, and Close
     // leaves only the main window.
     void helpNumbersOpenTheirWindowWithCloseOnly() {
+        Module1::Check = 0;
         for (int n = 31; n <= 34; ++n) {
-            Module1::w = n;
-            Module1::N = 1;
-            Module1::Check = 0;
-            const QByteArray name = QByteArray("HelpWindow") + QByteArray::number(n);
-            QVERIFY(tutorial::openPage(QString::fromLatin1(name)));
-            QCOMPARE(offers(name), QStringLiteral("-C-"));
-            push(name, "CButton");
-            QVERIFY(openPages().isEmpty());
-            QVERIFY(find<Window1>());
+            checkCloseAlone(QStringLiteral("HelpWindow%1").arg(n), n);
+            if (QTest::currentTestFailed()) return;
         }
     }
 
@@ -790,22 +679,8 @@ private slots:
         QFETCH(bool, easy);
         QFETCH(double, selector);
         QFETCH(QString, window);
-        Window1& main = freshMainWindow();
-        QTest::keyClicks(&main.get<TextField>(QStringLiteral("NameField")), QStringLiteral("Ann"));
-        QTest::mouseClick(&main.get<CheckBox>(QStringLiteral("CheckBox2"), 9), Qt::LeftButton, {}, QPoint(5, 5));
-        main.get<DropDownList>(QStringLiteral("PopupMenu1")).setListIndex(easy ? 1 : 0);
-        testing_support::scriptDraws(pyramidSumDraws(selector));
-        main.get<PushButton>(QStringLiteral("StartButton")).Push();
-        QCOMPARE(Module1::N, 1);
+        QCOMPARE(helpMeDuringASum(9, easy, pyramidSumDraws(selector)), window);
         QCOMPARE(QStringLiteral("HelpWindow%1").arg(Module1::w), window);
-        QCOMPARE(main.get<PushButton>(QStringLiteral("HelpButton")).caption(), QStringLiteral("Help Me"));
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        settle();
-        QCOMPARE(openPages(), QStringList{window});
-        QCOMPARE(offers(qPrintable(window)), QStringLiteral("-C-"));
-        QCOMPARE(Module1::HelpUse, 1);
-        push(qPrintable(window), "CButton");
-        QVERIFY(openPages().isEmpty());
         freshMainWindow();
     }
 
@@ -988,7 +863,7 @@ private slots:
         QFETCH(QString, target);
         Module1::w = 0;
         Module1::Check = check;
-        tick(std::vector<int>(ticked.begin(), ticked.end()));
+        tick(ticked);
         QVERIFY(tutorial::openPage(QStringLiteral("Revision9")));
         QCOMPARE(offers("Revision9"), QString::fromLatin1(back ? "BCN" : "-CN"));
         if (back) {
@@ -1011,27 +886,7 @@ private slots:
     // "Teach Me" with only pyramids and cones ticked: Revision9 without Back, Next through
     // the four help windows to HelpWindow34 without Next, and Back all the way again.
     void teachMeWalksTheTopicsTour() {
-        auto& main = freshMainWindow();
-        QTest::mouseClick(&main.get<CheckBox>(QStringLiteral("CheckBox2"), 9), Qt::LeftButton, {}, QPoint(5, 5));
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        settle();
-        QCOMPARE(Module1::Check, 1);
-        QCOMPARE(openPages(), QStringList{"Revision9"});
-        QCOMPARE(offers("Revision9"), QStringLiteral("-CN"));
-        const QStringList tour = {"Revision9", "HelpWindow31", "HelpWindow32", "HelpWindow33", "HelpWindow34"};
-        for (int i = 0; i + 1 < tour.size(); ++i) {
-            push(qPrintable(tour[i]), "NextButton");
-            QCOMPARE(openPages(), QStringList{tour[i + 1]});
-            QCOMPARE(offers(qPrintable(tour[i + 1])), QString::fromLatin1(i + 1 == 4 ? "BC-" : "BCN"));
-        }
-        for (int i = tour.size() - 1; i > 0; --i) {
-            push(qPrintable(tour[i]), "BackButton");
-            QCOMPARE(openPages(), QStringList{tour[i - 1]});
-        }
-        QCOMPARE(offers("Revision9"), QStringLiteral("-CN"));
-        push("Revision9", "CButton");
-        QVERIFY(openPages().isEmpty());
-        freshMainWindow();
+        checkTeachMeWalks(9, {"Revision9", "HelpWindow31", "HelpWindow32", "HelpWindow33", "HelpWindow34"});
     }
 
     // ---- The details window ----
@@ -1062,7 +917,7 @@ private slots:
     // The cone and its opened-out surface at (0, 10), named "Curved surface" and "Sector" with
     // a pointer from the cone to its label; nothing else.
     void theDetailsFigure() {
-        auto& area = open("DetailsWindow").get<DrawingArea>(QStringLiteral("Canvas1"));
+        auto& area = opened("DetailsWindow").get<DrawingArea>(QStringLiteral("Canvas1"));
         QCOMPARE(area.size(), QSize(240, 118));
         const QImage shownImage = area.rendered();
         QImage expected(shownImage.size(), QImage::Format_ARGB32_Premultiplied);
@@ -1094,7 +949,7 @@ private slots:
             {"HelpWindow34", &Pictures::Cone1, {QRect(63, 43, 8, 12), QRect(40, 64, 7, 10), QRect(34, 32, 6, 13)}},
         };
         for (const auto& f : figures) {
-            auto& area = open(f.page).get<DrawingArea>(QStringLiteral("Canvas1"));
+            auto& area = opened(f.page).get<DrawingArea>(QStringLiteral("Canvas1"));
             QCOMPARE(area.size(), QSize(120, 98));
             const QImage shownImage = area.rendered();
             const QImage& pic = *f.picture();

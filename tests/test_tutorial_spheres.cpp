@@ -201,50 +201,7 @@ const TextRow kTexts[] = {
 
 const char* const kHelpWindows[] = {"HelpWindow35", "HelpWindow36", "HelpWindow37", "HelpWindow38"};
 
-Window& open(const char* name) {
-    if (!page(name)) {
-        closeAll();
-        if (!tutorial::openPage(QString::fromLatin1(name))) qFatal("no page %s", name);
-    }
-    return *page(name);
-}
-
-QFont plainFont(const TextLabel& label) {
-    TextStyle s = label.textStyle();
-    s.underline = false;
-    return s.font();
-}
-
-// The ink of each glyph a label shows, in window coordinates.
-struct Glyph {
-    QChar c;
-    QRectF ink;
-};
-std::vector<Glyph> glyphsOf(const Window& w, const TextLabel& label) {
-    std::vector<Glyph> out;
-    const QFont f = plainFont(label);
-    const QFontMetricsF fm(f);
-    const QPoint origin = windowPos(w, label.name());
-    for (const auto& l : label.shownLines()) {
-        for (qsizetype k = 0; k < l.text.size(); ++k) {
-            const QChar c = l.text[k];
-            if (c.isSpace()) continue;
-            const double x = origin.x() + l.x + text_layout::width(l.text.left(k), f);
-            out.push_back({c, fm.tightBoundingRect(QString(c)).translated(x, origin.y() + l.baseline)});
-        }
-    }
-    return out;
-}
-
 bool isOverlay(const TextLabel& l) { return l.text().size() == 1; }
-
-// The buttons a page shows, left to right by name.
-std::set<QString> shownButtons(const Window& w) {
-    std::set<QString> out;
-    for (const char* b : {"BackButton", "CButton", "NextButton"})
-        if (shown(w, b)) out.insert(QString::fromLatin1(b));
-    return out;
-}
 
 using Hosts = std::vector<std::pair<const char*, const char*>>;
 
@@ -255,17 +212,8 @@ Q_DECLARE_METATYPE(Hosts)
 class TutorialSpheresTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        fonts::registerMapping();
-        Module1::moduleStart();
-        show<Window1>();
-    }
-
-    void cleanup() {
-        closeAll();
-        Module1::moduleStart();
-        tick({});
-    }
+    void initTestCase() { startPageTests(PicturesFrom::Build); }
+    void cleanup() { endPageTest(); }
 
     void pagesOpenByClassName() {
         for (const char* name : kHelpWindows) {
@@ -286,7 +234,7 @@ private slots:
         // Headings: Example and Solution with the number running on through the topic.
         int example = 1;
         for (const char* name : kHelpWindows) {
-            const Window& w = open(name);
+            const Window& w = opened(name);
             const int count = QByteArray(name) == "HelpWindow35" ? 3 : 2;
             const char* examples[] = {"StaticText41", "StaticText4", "StaticText11"};
             const char* solutions[] = {"StaticText8", "StaticText9", "StaticText13"};
@@ -300,14 +248,6 @@ private slots:
 
     // Blank counts and signs that the documentation states on their own, read off the texts.
     void blanksAndSignsAsDocumented() {
-        auto lines = [](const char* p, const char* l) {
-            return open(p).get<TextLabel>(QString::fromLatin1(l)).text().split(QLatin1Char('\r'));
-        };
-        auto leading = [](const QString& s) {
-            int n = 0;
-            while (n < s.size() && s[n] == QLatin1Char(' ')) ++n;
-            return n;
-        };
         struct Lead {
             const char* page;
             const char* label;
@@ -330,25 +270,25 @@ private slots:
             {"HelpWindow38", "StaticText18", 0, 21}, {"HelpWindow38", "StaticText55", 4, 8},
         };
         for (const Lead& l : leads)
-            QVERIFY2(leading(lines(l.page, l.label)[l.line]) == l.blanks,
+            QVERIFY2(leadingBlanks(linesOf(l.page, l.label)[l.line]) == l.blanks,
                      qPrintable(QStringLiteral("%1 %2 line %3").arg(l.page, l.label).arg(l.line)));
         // The gaps the overlays fill.
-        QVERIFY(lines("HelpWindow35", "StaticText5")[0].endsWith(QStringLiteral("=      r")));
-        QVERIFY(lines("HelpWindow35", "StaticText52")[0].endsWith(QStringLiteral("523.666 ")));
-        QVERIFY(lines("HelpWindow35", "StaticText20")[0].endsWith(QStringLiteral("1098 ")));
-        QVERIFY(lines("HelpWindow37", "StaticText60")[0].startsWith(QStringLiteral("(i)     x 4   r   +    r   =")));
-        QVERIFY(lines("HelpWindow38", "StaticText10")[1].startsWith(QStringLiteral("90 cm  . It")));
-        QVERIFY(lines("HelpWindow38", "StaticText55")[2].endsWith(QStringLiteral("(   R   -    r  )")));
+        QVERIFY(linesOf("HelpWindow35", "StaticText5")[0].endsWith(QStringLiteral("=      r")));
+        QVERIFY(linesOf("HelpWindow35", "StaticText52")[0].endsWith(QStringLiteral("523.666 ")));
+        QVERIFY(linesOf("HelpWindow35", "StaticText20")[0].endsWith(QStringLiteral("1098 ")));
+        QVERIFY(linesOf("HelpWindow37", "StaticText60")[0].startsWith(QStringLiteral("(i)     x 4   r   +    r   =")));
+        QVERIFY(linesOf("HelpWindow38", "StaticText10")[1].startsWith(QStringLiteral("90 cm  . It")));
+        QVERIFY(linesOf("HelpWindow38", "StaticText55")[2].endsWith(QStringLiteral("(   R   -    r  )")));
         // The tabs, the en dashes and the hyphens where the texts have them.
-        QVERIFY(lines("HelpWindow35", "StaticText21")[0].contains(QLatin1Char('\t')));
-        QVERIFY(lines("HelpWindow36", "StaticText18")[0].contains(QLatin1Char('\t')));
-        QVERIFY(lines("HelpWindow38", "StaticText14")[0].contains(QChar(0x2013)));
-        QVERIFY(lines("HelpWindow38", "StaticText40")[0].contains(QChar(0x2013)));
-        QVERIFY(lines("HelpWindow38", "StaticText35")[0].contains(QStringLiteral("9.6 - 0.1")));
+        QVERIFY(linesOf("HelpWindow35", "StaticText21")[0].contains(QLatin1Char('\t')));
+        QVERIFY(linesOf("HelpWindow36", "StaticText18")[0].contains(QLatin1Char('\t')));
+        QVERIFY(linesOf("HelpWindow38", "StaticText14")[0].contains(QChar(0x2013)));
+        QVERIFY(linesOf("HelpWindow38", "StaticText40")[0].contains(QChar(0x2013)));
+        QVERIFY(linesOf("HelpWindow38", "StaticText35")[0].contains(QStringLiteral("9.6 - 0.1")));
         // Numbers as stored, not recomputed.
-        QVERIFY(lines("HelpWindow37", "StaticText46")[3].endsWith(QStringLiteral("= 2.303")));
-        QVERIFY(lines("HelpWindow38", "StaticText52")[0].endsWith(QStringLiteral("= 24.938")));
-        QVERIFY(lines("HelpWindow38", "StaticText48")[0] == QStringLiteral("= 1152.265"));
+        QVERIFY(linesOf("HelpWindow37", "StaticText46")[3].endsWith(QStringLiteral("= 2.303")));
+        QVERIFY(linesOf("HelpWindow38", "StaticText52")[0].endsWith(QStringLiteral("= 24.938")));
+        QVERIFY(linesOf("HelpWindow38", "StaticText48")[0] == QStringLiteral("= 1152.265"));
     }
 
     // Every control in creation order (the stacking order), each on its host.
@@ -684,16 +624,12 @@ private slots:
     void creationOrderAndHosts() {
         QFETCH(QString, pageName);
         QFETCH(Hosts, hosts);
-        QVERIFY(tutorial::openPage(pageName));
-        const Window& w = *page(pageName);
-        QStringList names, expected;
-        for (Control* c : w.controls()) names << c->name();
+        const Window& w = opened(pageName);
+        QStringList expected;
         for (const auto& [name, host] : hosts) expected << QString::fromLatin1(name);
-        QCOMPARE(names, expected);
-        for (const auto& [name, host] : hosts) {
-            QWidget* parent = w.findControl(QString::fromLatin1(name))->widget()->parentWidget();
-            QCOMPARE(parent->objectName(), *host ? QString::fromLatin1(host) : w.objectName());
-        }
+        QCOMPARE(controlNames(w), expected);
+        for (const auto& [name, host] : hosts)
+            QCOMPARE(hostOf(w, QString::fromLatin1(name)), *host ? QString::fromLatin1(host) : w.objectName());
     }
 
     // Which lines wrap: the problems whose first stored line is wider than their label, and no
@@ -711,7 +647,7 @@ private slots:
             {"HelpWindow38", "StaticText2", "diameter", 6},
         };
         for (const char* name : kHelpWindows) {
-            const Window& w = open(name);
+            const Window& w = opened(name);
             for (Control* c : w.controls()) {
                 auto* label = dynamic_cast<TextLabel*>(c);
                 if (!label) continue;
@@ -730,8 +666,8 @@ private slots:
             }
         }
         // Where a wrap puts the raised digits: on "cm" of the shown line after it.
-        QVERIFY(open("HelpWindow36").get<TextLabel>(QStringLiteral("StaticText2")).shownLines()[3].text.endsWith(QStringLiteral("cm .")));
-        QVERIFY(open("HelpWindow38").get<TextLabel>(QStringLiteral("StaticText10")).shownLines()[2].text == QStringLiteral("Calculate"));
+        QVERIFY(opened("HelpWindow36").get<TextLabel>(QStringLiteral("StaticText2")).shownLines()[3].text.endsWith(QStringLiteral("cm .")));
+        QVERIFY(opened("HelpWindow38").get<TextLabel>(QStringLiteral("StaticText10")).shownLines()[2].text == QStringLiteral("Calculate"));
     }
 
     // No overlay covers a glyph of any text: a π, a raised digit or a fraction's digit lies in
@@ -739,7 +675,7 @@ private slots:
     void overlaysTouchNoGlyph() {
         QStringList clashes;
         for (const char* name : {"HelpWindow35", "HelpWindow36", "HelpWindow37", "HelpWindow38", "Revision10"}) {
-            const Window& w = open(name);
+            const Window& w = opened(name);
             if (QByteArray(name) == "Revision10")
                 for (int i = 0; i < 15; ++i) page(name)->get<PushButton>(QStringLiteral("PushButton1")).Push();
             std::vector<std::pair<QString, Glyph>> hostGlyphs;
@@ -819,14 +755,10 @@ private slots:
         QFETCH(QString, host);
         QFETCH(int, line);
         QFETCH(QString, base);
-        const Window& w = open(qPrintable(pageName));
-        const Span s = lastSpanOf(w, host, line, base);
-        QVERIFY2(s.end > 0, "the base is on its line");
-        const Glyph g = glyphsOf(w, w.get<TextLabel>(overlay))[0];
-        const QString where = QStringLiteral("digit ink %1..%2 from %3; base ends at %4, line top %5")
-                                  .arg(g.ink.left()).arg(g.ink.right()).arg(g.ink.top()).arg(s.end).arg(s.lineTop);
-        QVERIFY2(g.ink.left() >= s.end - 1 && g.ink.left() <= s.end + 4, qPrintable(where));
-        QVERIFY2(g.ink.top() <= s.lineTop + 2 && g.ink.top() >= s.lineTop - 4, qPrintable(where));
+        const Window& w = opened(pageName);
+        const QString fault = checkRaised(w, {.overlay = qPrintable(overlay), .host = qPrintable(host), .line = line, .before = base,
+                                                .lastOccurrence = true, .ink = true});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // The bar of each root spans its radicand, just above the digits.
@@ -836,12 +768,13 @@ private slots:
         QTest::addColumn<QString>("host");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("radicand");
-        QTest::newRow("35: cube root of 1098") << "HelpWindow35" << "Line2" << "StaticText69" << 0 << "1098 x 3 ÷ 4 ÷ 3.142";
-        QTest::newRow("35: root of 380") << "HelpWindow35" << "Line1" << "StaticText46" << 1 << "380 ÷ 4 ÷ 3.142";
-        QTest::newRow("36: cube root of 1910") << "HelpWindow36" << "Line2" << "StaticText13" << 0 << "1910 x 3 ÷ 2 ÷ 3.142";
-        QTest::newRow("37: root of 50") << "HelpWindow37" << "Line1" << "StaticText46" << 2 << "50 ÷ 3 ÷ 3.14";
-        QTest::newRow("37: root of 30") << "HelpWindow37" << "Line2" << "StaticText6" << 2 << "30 ÷ 2 ÷ 3.14";
-        QTest::newRow("38: cube root of 90") << "HelpWindow38" << "Line1" << "StaticText46" << 0 << "90 x 3 ÷ 2 ÷ 3.142";
+        QTest::addColumn<bool>("apartFromSign");  // the bar starts a pixel off its sign's top
+        QTest::newRow("35: cube root of 1098") << "HelpWindow35" << "Line2" << "StaticText69" << 0 << "1098 x 3 ÷ 4 ÷ 3.142" << true;
+        QTest::newRow("35: root of 380") << "HelpWindow35" << "Line1" << "StaticText46" << 1 << "380 ÷ 4 ÷ 3.142" << true;
+        QTest::newRow("36: cube root of 1910") << "HelpWindow36" << "Line2" << "StaticText13" << 0 << "1910 x 3 ÷ 2 ÷ 3.142" << true;
+        QTest::newRow("37: root of 50") << "HelpWindow37" << "Line1" << "StaticText46" << 2 << "50 ÷ 3 ÷ 3.14" << false;
+        QTest::newRow("37: root of 30") << "HelpWindow37" << "Line2" << "StaticText6" << 2 << "30 ÷ 2 ÷ 3.14" << false;
+        QTest::newRow("38: cube root of 90") << "HelpWindow38" << "Line1" << "StaticText46" << 0 << "90 x 3 ÷ 2 ÷ 3.142" << false;
     }
     void rootBarsCoverTheRadicand() {
         QFETCH(QString, pageName);
@@ -849,20 +782,10 @@ private slots:
         QFETCH(QString, host);
         QFETCH(int, line);
         QFETCH(QString, radicand);
-        const Window& w = open(qPrintable(pageName));
-        const Span s = spanOf(w, qPrintable(host), line, radicand);
-        const Span root = spanOf(w, qPrintable(host), line, QStringLiteral("√"));
-        QVERIFY(s.end > 0 && root.end > 0);
-        const auto& shape = w.get<LineShape>(bar);
-        const QLine onWindow = shape.line().translated(shape.parentWidget()->mapTo(const_cast<Window*>(&w), QPoint(0, 0)));
-        const QString where = QStringLiteral("bar %1..%2 at %3; radicand %4..%5, root sign ends %6, baseline %7")
-                                  .arg(onWindow.x1()).arg(onWindow.x2()).arg(onWindow.y1())
-                                  .arg(s.start).arg(s.end).arg(root.end).arg(s.baseline);
-        QVERIFY2(std::abs(onWindow.x1() - root.end) <= 2.0, qPrintable(where));
-        QVERIFY2(onWindow.x2() >= s.end - 3 && onWindow.x2() <= s.end + 3, qPrintable(where));
-        const QFontMetricsF fm(plainFont(w.get<TextLabel>(host)));
-        QVERIFY2(onWindow.y1() < s.baseline - fm.capHeight() && onWindow.y1() >= s.baseline - fm.capHeight() - 4, qPrintable(where));
-        QVERIFY2(onWindow.y1() > s.baseline - 12, qPrintable(where));  // below the line above
+        QFETCH(bool, apartFromSign);
+        const QString fault = checkBar(opened(pageName), qPrintable(bar), qPrintable(host), line, radicand.toUtf8().constData(),
+                                       {.apartFromSign = apartFromSign});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // The figures: the picture at its offset, and the captions and pointers over it, the same
@@ -884,7 +807,7 @@ private slots:
         };
         for (const Fig& f : figs) {
             closeAll();
-            auto& area = open(f.page).get<DrawingArea>(QStringLiteral("Canvas1"));
+            auto& area = opened(f.page).get<DrawingArea>(QStringLiteral("Canvas1"));
             const QImage shownImage = area.rendered();
             const QImage& pic = *f.picture();
             QCOMPARE(pic.size(), QSize(120, 98));
@@ -905,19 +828,16 @@ private slots:
             Module1::w = w;
             for (const char* name : kHelpWindows) {
                 closeAll();
-                const Window& p = open(name);
+                const Window& p = opened(name);
                 const bool last = QByteArray(name) == "HelpWindow38";
-                std::set<QString> expected = {QStringLiteral("CButton")};
-                if (w == 0) expected.insert(QStringLiteral("BackButton"));
-                if (w == 0 && !last) expected.insert(QStringLiteral("NextButton"));
-                QCOMPARE(shownButtons(p), expected);
+                QCOMPARE(offers(p), QString::fromLatin1(w != 0 ? "-C-" : last ? "BC-" : "BCN"));
                 QCOMPARE(p.findControl(QStringLiteral("NextButton")) == nullptr, last);
                 QCOMPARE(windowPos(p, QStringLiteral("BackButton")), QPoint(last ? 506 : 504, 481));
                 QCOMPARE(windowPos(p, QStringLiteral("CButton")), QPoint(last ? 564 : 562, 481));
             }
         }
         Module1::w = 38;
-        open("HelpWindow38");
+        opened("HelpWindow38");
         push("HelpWindow38", "CButton");
         QVERIFY(openPages().isEmpty());
     }
@@ -925,7 +845,7 @@ private slots:
     // Next and Back walk the topic's help windows one at a time, each built afresh.
     void nextAndBackWalkTheHelpWindows() {
         Module1::w = 0;
-        open("HelpWindow35");
+        opened("HelpWindow35");
         for (int i = 0; i + 1 < 4; ++i) {
             push(kHelpWindows[i], "NextButton");
             QCOMPARE(openPages(), QStringList{QString::fromLatin1(kHelpWindows[i + 1])});
@@ -933,7 +853,7 @@ private slots:
         for (int i = 3; i > 0; --i) {
             push(kHelpWindows[i], "BackButton");
             QCOMPARE(openPages(), QStringList{QString::fromLatin1(kHelpWindows[i - 1])});
-            QCOMPARE(shownButtons(*page(kHelpWindows[i - 1])).size(), std::size_t(3));
+            QCOMPARE(offers(kHelpWindows[i - 1]), QStringLiteral("BCN"));
         }
     }
 
@@ -956,27 +876,11 @@ private slots:
         QFETCH(bool, easy);
         QFETCH(double, selector);
         QFETCH(QString, window);
-        auto& main = *find<Window1>();
-        QTest::keyClicks(&main.get<TextField>(QStringLiteral("NameField")), QStringLiteral("Ann"));
-        QTest::mouseClick(&main.get<CheckBox>(QStringLiteral("CheckBox2"), 10), Qt::LeftButton, {}, QPoint(5, 5));
-        main.get<DropDownList>(QStringLiteral("PopupMenu1")).setListIndex(easy ? 1 : 0);
-        // The topic draw, a radius of 4.5 cm, the question type, a bowl's 3 mm.
-        testing_support::scriptDraws({0.0, 0.25, selector, 0.5, 0.5});
-        QVERIFY(main.get<PushButton>(QStringLiteral("StartButton")).isEnabled());
-        main.get<PushButton>(QStringLiteral("StartButton")).Push();
+        // The topic draw, a radius of 4.5 cm, the question type, and for a bowl its 3 mm.
+        std::vector<double> draws{0.0, 0.25, selector};
+        if (window == QLatin1String("HelpWindow38")) draws.push_back(0.5);
+        QCOMPARE(helpMeDuringASum(10, easy, draws), window);
         QCOMPARE(Module1::w, window.mid(10).toInt());
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        settle();
-        QCOMPARE(openPages(), QStringList{window});
-        QCOMPARE(shownButtons(*page(window)), std::set<QString>{QStringLiteral("CButton")});
-        QCOMPARE(Module1::HelpUse, 1);
-        closeAll();
-        // Back to a fresh main window for the next sum.
-        Module1::switch_ = 1;
-        QVERIFY(main.Close());
-        settle();
-        Module1::moduleStart();
-        show<Window1>();
     }
 
     // ---- Revision10 ----
@@ -986,16 +890,10 @@ private slots:
     void revisionStepsOneAtATime() {
         Module1::Check = 1;
         tick({10});
-        Window& w = open("Revision10");
+        Window& w = opened("Revision10");
         std::set<QString> expected = {"Rectangle1", "Canvas1", "Rectangle2", "Canvas2", "StaticText15",
                                       "StaticText1", "PushButton1", "CButton", "NextButton"};
-        auto shownNow = [&] {
-            std::set<QString> out;
-            for (Control* c : w.controls())
-                if (c->widget() && !c->widget()->isHidden()) out.insert(c->name());
-            return out;
-        };
-        QCOMPARE(shownNow(), expected);
+        QCOMPARE(shownControls(w), expected);
         QCOMPARE(w.controls().size(), std::size_t(60));
         const std::vector<std::vector<QString>> steps = {
             {"StaticText2"},
@@ -1022,7 +920,7 @@ private slots:
             push("Revision10", "PushButton1");
             expected.insert(steps[k].begin(), steps[k].end());
             if (step == 15) expected.erase(QStringLiteral("PushButton1"));
-            QCOMPARE(shownNow(), expected);
+            QCOMPARE(shownControls(w), expected);
             const QImage ink = c2.ink();
             QCOMPARE(testing_support::inkBounds(ink).isEmpty(), step < 6);
             QCOMPARE(ink != before, step == 6 || step == 11);
@@ -1045,12 +943,12 @@ private slots:
         }
         // No sixteenth step.
         w.get<PushButton>(QStringLiteral("PushButton1")).Push();
-        QCOMPARE(shownNow(), expected);
+        QCOMPARE(shownControls(w), expected);
     }
 
     // A repaint: the base figure on the left again, the hemisphere figure kept on the right.
     void revisionRepaints() {
-        Window& w = open("Revision10");
+        Window& w = opened("Revision10");
         auto& c1 = w.get<DrawingArea>(QStringLiteral("Canvas1"));
         auto& c2 = w.get<DrawingArea>(QStringLiteral("Canvas2"));
         const QImage base = c1.rendered();
@@ -1095,21 +993,17 @@ private slots:
         QFETCH(QString, target);
         Module1::w = 0;
         Module1::Check = check;
-        tick({});
-        auto& main = *find<Window1>();
-        for (int k : ticked)
-            main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(true);
+        tick(ticked);
         for (int steps : {0, 7, 15}) {
-            Window& w = open("Revision10");
+            Window& w = opened("Revision10");
             for (int i = 0; i < steps; ++i) w.get<PushButton>(QStringLiteral("PushButton1")).Push();
-            QCOMPARE(shownButtons(w).count(QStringLiteral("BackButton")) == 1, !target.isEmpty());
-            QVERIFY(shown(w, "CButton") && shown(w, "NextButton"));
+            QCOMPARE(offers(w), QString::fromLatin1(target.isEmpty() ? "-CN" : "BCN"));
             if (!target.isEmpty()) {
                 push("Revision10", "BackButton");
                 // Topics whose pages are not in the program yet open nothing.
                 QCOMPARE(openPages(), tutorial::pageExists(target) ? QStringList{target} : QStringList{});
                 closeAll();
-                open("Revision10");
+                opened("Revision10");
             }
             push("Revision10", "NextButton");
             QCOMPARE(openPages(), QStringList{"HelpWindow35"});
@@ -1120,30 +1014,12 @@ private slots:
     // "Teach Me" with only spheres and hemispheres ticked: the topic's whole tour and back, each
     // page built afresh, the revision page without Back, the last window without Next.
     void teachMeWalksTheTopic() {
-        auto& main = *find<Window1>();
-        tick({10});
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        settle();
-        QCOMPARE(Module1::Check, 1);
-        QCOMPARE(openPages(), QStringList{"Revision10"});
-        QCOMPARE(shownButtons(*page("Revision10")), (std::set<QString>{"CButton", "NextButton"}));
-        for (int i = 0; i < 4; ++i) page("Revision10")->get<PushButton>(QStringLiteral("PushButton1")).Push();
-        const QStringList tour = {"Revision10", "HelpWindow35", "HelpWindow36", "HelpWindow37", "HelpWindow38"};
-        for (int i = 0; i + 1 < tour.size(); ++i) {
-            push(qPrintable(tour[i]), "NextButton");
-            QCOMPARE(openPages(), QStringList{tour[i + 1]});
-        }
-        QCOMPARE(shownButtons(*page("HelpWindow38")), (std::set<QString>{"BackButton", "CButton"}));
-        for (int i = tour.size() - 1; i > 0; --i) {
-            push(qPrintable(tour[i]), "BackButton");
-            QCOMPARE(openPages(), QStringList{tour[i - 1]});
-        }
-        // A fresh Revision10, before its first step.
-        QVERIFY(shown(*page("Revision10"), "PushButton1"));
-        QVERIFY(!shown(*page("Revision10"), "StaticText2"));
-        QVERIFY(testing_support::inkBounds(page("Revision10")->get<DrawingArea>(QStringLiteral("Canvas2")).ink()).isEmpty());
-        push("Revision10", "CButton");
-        QVERIFY(openPages().isEmpty());
+        checkTeachMeWalks(10, {"Revision10", "HelpWindow35", "HelpWindow36", "HelpWindow37", "HelpWindow38"}, 4,
+                          [](Window& again) {  // before its first step
+                              QVERIFY(shown(again, "PushButton1"));
+                              QVERIFY(!shown(again, "StaticText2"));
+                              QVERIFY(testing_support::inkBounds(again.get<DrawingArea>(QStringLiteral("Canvas2")).ink()).isEmpty());
+                          });
     }
 };
 

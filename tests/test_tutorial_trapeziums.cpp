@@ -132,34 +132,10 @@ const TextRow kTexts[] = {
     {"HelpWindow14", "StaticText3", "2"},
 };
 
-// The page's text label, opening the page when it is not open.
-const TextLabel& labelOf(const char* pageName, const char* control) {
-    const QString name = QString::fromLatin1(pageName);
-    if (!page(name)) {
-        closeAll();
-        tutorial::openPage(name);
-    }
-    return page(name)->get<TextLabel>(QString::fromLatin1(control));
-}
-
-int leadingBlanks(const QString& s) {
-    int n = 0;
-    while (n < s.size() && s[n] == QLatin1Char(' ')) ++n;
-    return n;
-}
-
-QRgb px(int r, int g, int b) { return qRgb(r, g, b); }
-
 // The trapezium draws of one sum: height 5, offsets 3 and 6 and top side 8, so the slanted
 // sides are 5.8 and 7.8 and the draw's loop keeps them. The first draw picks the topic.
 std::vector<double> trapeziumDraws(double selector) {
     return {0.5, (50 - 10) / 110.0, (30 - 20) / 100.0, (60 - 50) / 100.0, (80 - 50) / 100.0, selector};
-}
-
-void tickList(const QList<int>& topics) {
-    auto& main = *find<Window1>();
-    for (int k = 1; k <= 10; ++k)
-        main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k).setValue(topics.contains(k));
 }
 
 } // namespace
@@ -167,18 +143,8 @@ void tickList(const QList<int>& topics) {
 class TutorialTrapeziumsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        fonts::registerMapping();
-        testing_support::useScratchResources();
-        Module1::moduleStart();
-        show<Window1>();
-    }
-
-    void cleanup() {
-        closeAll();
-        Module1::moduleStart();
-        tick({});
-    }
+    void initTestCase() { startPageTests(PicturesFrom::Scratch); }
+    void cleanup() { endPageTest(); }
 
     void pagesOpenAsTutorialWindows() {
         for (const QString& name : kPages) {
@@ -244,14 +210,8 @@ private slots:
     void creationOrderAndNesting() {
         QFETCH(QString, pageName);
         QFETCH(QStringList, order);
-        QVERIFY(tutorial::openPage(pageName));
-        const Window& w = *page(pageName);
-        QStringList names;
-        for (Control* c : w.controls()) names << c->name();
-        QCOMPARE(names, order);
-        auto hostOf = [&](const char* name) {
-            return w.findControl(QString::fromLatin1(name))->widget()->parentWidget()->objectName();
-        };
+        const Window& w = opened(pageName);
+        QCOMPARE(controlNames(w), order);
         if (pageName.startsWith(QLatin1String("HelpWindow"))) {
             for (Control* c : w.controls()) QCOMPARE(c->widget()->parentWidget(), &w);
             QCOMPARE(windowPos(w, "Canvas1"), QPoint(280, 33));
@@ -266,7 +226,7 @@ private slots:
             {"StaticText11", "Rectangle5"},  {"StaticText14", "StaticText11"}, {"StaticText16", "Rectangle5"},
             {"StaticText13", "Rectangle5"},  {"StaticText17", "Rectangle5"},  {"StaticText32", "StaticText17"},
             {"StaticText33", "Rectangle5"},  {"StaticText19", "Rectangle5"}};
-        for (const auto& [control, host] : hosts) QCOMPARE(hostOf(control), QString::fromLatin1(host));
+        for (const auto& [control, host] : hosts) QCOMPARE(hostOf(w, control), QString::fromLatin1(host));
         for (const char* free : {"StaticText1", "StaticText9", "StaticText10", "StaticText18", "StaticText4", "StaticText20"})
             QCOMPARE(w.findControl(QString::fromLatin1(free))->widget()->parentWidget(), &w);
         QCOMPARE(windowPos(w, "Canvas1"), QPoint(63, 38));
@@ -306,10 +266,8 @@ private slots:
         QFETCH(QString, host);
         QFETCH(QString, before);
         QFETCH(QString, after);
-        QVERIFY(tutorial::openPage(pageName));
-        Window& w = *page(pageName);
-        if (pageName.startsWith(QLatin1String("Revision")))
-            for (int i = 0; i < 11; ++i) w.get<PushButton>(QStringLiteral("PushButton1")).Push();
+        // A revision page shows its halves with their steps: all of them, for the look.
+        Window& w = openedWhole(pageName);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         checkHalf(w, qPrintable(numerator), qPrintable(denominator), qPrintable(host), 0, before, after);
         checkFractionBar(w, qPrintable(numerator), qPrintable(denominator));
@@ -346,18 +304,11 @@ private slots:
     }
 
     void helpMeShowsCloseOnly() {
+        tick({4, 5});
+        Module1::Check = 1;
         for (int n = 12; n <= 14; ++n) {
-            Module1::w = n;
-            Module1::N = 1;
-            tick({4, 5});
-            Module1::Check = 1;
-            const QString name = QStringLiteral("HelpWindow%1").arg(n);
-            QVERIFY(tutorial::openPage(name));
-            const Window& w = *page(name);
-            QVERIFY(!shown(w, "BackButton") && !shown(w, "NextButton") && shown(w, "CButton"));
-            push(name, "CButton");
-            QVERIFY(openPages().isEmpty());
-            QVERIFY(find<Window1>());
+            checkCloseAlone(QStringLiteral("HelpWindow%1").arg(n), n);
+            if (QTest::currentTestFailed()) return;
         }
     }
 
@@ -380,60 +331,45 @@ private slots:
 
     // The seam before trapeziums: Revision4's Back by the boxes of topics 1 to 3.
     void revisionBackFollowsTheTour_data() {
-        QTest::addColumn<int>("check");
         QTest::addColumn<QList<int>>("ticked");
         QTest::addColumn<QString>("target");  // empty: Back hidden
-        QTest::newRow("none ticked") << 0 << QList<int>{} << "HelpWindow11";
-        QTest::newRow("triangles") << 1 << QList<int>{3, 4} << "HelpWindow11";
-        QTest::newRow("all before") << 1 << QList<int>{1, 2, 3, 4} << "HelpWindow11";
-        QTest::newRow("parallelograms") << 1 << QList<int>{1, 2, 4} << "HelpWindow7";
-        QTest::newRow("rectangles") << 1 << QList<int>{1, 4} << "HelpWindow4";
-        QTest::newRow("only trapeziums") << 1 << QList<int>{4} << "";
-        QTest::newRow("trapeziums and later") << 1 << QList<int>{4, 5, 10} << "";
+        QTest::newRow("none ticked") << QList<int>{} << "HelpWindow11";
+        QTest::newRow("triangles") << QList<int>{3, 4} << "HelpWindow11";
+        QTest::newRow("all before") << QList<int>{1, 2, 3, 4} << "HelpWindow11";
+        QTest::newRow("parallelograms") << QList<int>{1, 2, 4} << "HelpWindow7";
+        QTest::newRow("rectangles") << QList<int>{1, 4} << "HelpWindow4";
+        QTest::newRow("only trapeziums") << QList<int>{4} << "";
+        QTest::newRow("trapeziums and later") << QList<int>{4, 5, 10} << "";
     }
     void revisionBackFollowsTheTour() {
-        QFETCH(int, check);
         QFETCH(QList<int>, ticked);
         QFETCH(QString, target);
-        Module1::Check = check;
-        tickList(ticked);
-        QVERIFY(tutorial::openPage(QStringLiteral("Revision4")));
-        const Window& w = *page(QStringLiteral("Revision4"));
-        QCOMPARE(shown(w, "BackButton"), !target.isEmpty());
-        QVERIFY(shown(w, "NextButton") && shown(w, "CButton"));
-        if (target.isEmpty()) return;
-        push(QStringLiteral("Revision4"), "BackButton");
-        QCOMPARE(openPages(), tutorial::pageExists(target) ? QStringList{target} : QStringList{});
+        tick(ticked);
+        Module1::Check = ticked.isEmpty() ? 0 : 1;
+        QCOMPARE(offers(fresh(QStringLiteral("Revision4"))).mid(1), QStringLiteral("CN"));
+        checkLeads(ticked, QStringLiteral("Revision4"), "BackButton", target);
     }
 
     // The seam after trapeziums: HelpWindow14's Next by the boxes of topics 5 to 10.
     void lastHelpWindowNextFollowsTheTour_data() {
-        QTest::addColumn<int>("check");
         QTest::addColumn<QList<int>>("ticked");
         QTest::addColumn<QString>("target");  // empty: Next hidden
-        QTest::newRow("none ticked") << 0 << QList<int>{} << "Revision5";
-        QTest::newRow("cylinders") << 1 << QList<int>{4, 8} << "Revision8";
-        QTest::newRow("circles and spheres") << 1 << QList<int>{4, 5, 10} << "Revision5";
-        QTest::newRow("arcs") << 1 << QList<int>{2, 4, 6} << "Revision6";
-        QTest::newRow("nothing after") << 1 << QList<int>{3, 4} << "";
+        QTest::newRow("none ticked") << QList<int>{} << "Revision5";
+        QTest::newRow("cylinders") << QList<int>{4, 8} << "Revision8";
+        QTest::newRow("circles and spheres") << QList<int>{4, 5, 10} << "Revision5";
+        QTest::newRow("arcs") << QList<int>{2, 4, 6} << "Revision6";
+        QTest::newRow("nothing after") << QList<int>{3, 4} << "";
     }
     void lastHelpWindowNextFollowsTheTour() {
-        QFETCH(int, check);
         QFETCH(QList<int>, ticked);
         QFETCH(QString, target);
-        Module1::Check = check;
-        tickList(ticked);
-        QVERIFY(tutorial::openPage(QStringLiteral("HelpWindow14")));
-        const Window& w = *page(QStringLiteral("HelpWindow14"));
-        QVERIFY(shown(w, "BackButton"));
-        QCOMPARE(shown(w, "NextButton"), !target.isEmpty());
-        if (target.isEmpty()) {
-            push(QStringLiteral("HelpWindow14"), "BackButton");
-            QCOMPARE(openPages(), QStringList{"HelpWindow13"});
-            return;
-        }
-        push(QStringLiteral("HelpWindow14"), "NextButton");
-        QCOMPARE(openPages(), tutorial::pageExists(target) ? QStringList{target} : QStringList{});
+        tick(ticked);
+        Module1::Check = ticked.isEmpty() ? 0 : 1;
+        QVERIFY(shown(fresh(QStringLiteral("HelpWindow14")), "BackButton"));
+        checkLeads(ticked, QStringLiteral("HelpWindow14"), "NextButton", target);
+        if (!target.isEmpty() || QTest::currentTestFailed()) return;
+        QVERIFY(push(QStringLiteral("HelpWindow14"), "BackButton"));
+        QCOMPARE(openPages(), QStringList{"HelpWindow13"});
     }
 
     // The tour across the seam between triangles and trapeziums, both ways.
@@ -471,7 +407,7 @@ private slots:
         auto& c1 = w.get<DrawingArea>(QStringLiteral("Canvas1"));
         auto& c2 = w.get<DrawingArea>(QStringLiteral("Canvas2"));
         QVERIFY(blank(c1.ink()) && blank(c2.ink()));
-        const QRgb black = px(0, 0, 0);
+        const QRgb black = qRgb(0, 0, 0);
         for (std::size_t k = 0; k < steps.size(); ++k) {
             const int step = static_cast<int>(k) + 1;
             const QImage before2 = c2.ink();
@@ -494,25 +430,25 @@ private slots:
                     QVERIFY(countNear(ink2, letter, black) > 6);
                 break;
             case 5:  // the diagonal SQ
-                QCOMPARE(ink2.pixel(50, 25), px(0, 0, 220));
-                QCOMPARE(ink2.pixel(190, 105), px(0, 0, 220));
-                QCOMPARE(countColour(ink2, ink2.rect(), px(0, 0, 220)) > 130, true);
+                QCOMPARE(ink2.pixel(50, 25), qRgb(0, 0, 220));
+                QCOMPARE(ink2.pixel(190, 105), qRgb(0, 0, 220));
+                QCOMPARE(countColour(ink2, ink2.rect(), qRgb(0, 0, 220)) > 130, true);
                 break;
             case 6:  // the triangles PQS and QRS shaded; the marks' inner strokes drawn again
-                QCOMPARE(ink2.pixel(60, 95), px(220, 180, 220));
-                QCOMPARE(ink2.pixel(140, 40), px(250, 180, 220));
+                QCOMPARE(ink2.pixel(60, 95), qRgb(220, 180, 220));
+                QCOMPARE(ink2.pixel(140, 40), qRgb(250, 180, 220));
                 QCOMPARE(ink2.pixel(100, 102), black);
                 QCOMPARE(ink2.pixel(95, 30), black);
                 break;
             case 7:  // the heights SH and KQ with their right angles, and h, h, K, H
-                QCOMPARE(countColour(ink2, QRect(50, 26, 1, 79), px(140, 140, 140)), 79);
-                QCOMPARE(countColour(ink2, QRect(50, 95, 11, 1), px(140, 140, 140)), 11);
-                QCOMPARE(countColour(ink2, QRect(190, 25, 1, 80), px(150, 150, 150)), 80);
-                QCOMPARE(countColour(ink2, QRect(151, 25, 39, 1), px(150, 150, 150)), 39);
-                QCOMPARE(countColour(ink2, QRect(180, 25, 1, 11), px(150, 150, 150)), 11);
+                QCOMPARE(countColour(ink2, QRect(50, 26, 1, 79), qRgb(140, 140, 140)), 79);
+                QCOMPARE(countColour(ink2, QRect(50, 95, 11, 1), qRgb(140, 140, 140)), 11);
+                QCOMPARE(countColour(ink2, QRect(190, 25, 1, 80), qRgb(150, 150, 150)), 80);
+                QCOMPARE(countColour(ink2, QRect(151, 25, 39, 1), qRgb(150, 150, 150)), 39);
+                QCOMPARE(countColour(ink2, QRect(180, 25, 1, 11), qRgb(150, 150, 150)), 11);
                 for (const QRect& letter : {QRect(53, 58, 9, 13), QRect(193, 58, 9, 13), QRect(190, 8, 12, 13),
                                             QRect(48, 106, 12, 13)})
-                    QVERIFY(countNear(ink2, letter, px(0, 0, 245)) > 6);
+                    QVERIFY(countNear(ink2, letter, qRgb(0, 0, 245)) > 6);
                 QCOMPARE(c2.context().TextFont, QStringLiteral("Times"));
                 QCOMPARE(c2.context().TextSize, 14.0);
                 QVERIFY(c2.context().Bold);
@@ -533,13 +469,13 @@ private slots:
         auto& c2 = w.get<DrawingArea>(QStringLiteral("Canvas2"));
         const QImage base = c1.rendered();
         // The trapezium DCBA, its parallel marks and its letters.
-        QCOMPARE(countColour(base, QRect(50, 25, 101, 1), px(0, 0, 0)), 101);
-        QVERIFY(countColour(base, QRect(20, 105, 171, 1), px(0, 0, 0)) >= 169);
-        QCOMPARE(base.pixel(95, 30), px(0, 0, 0));
-        QCOMPARE(base.pixel(95, 100), px(0, 0, 0));
+        QCOMPARE(countColour(base, QRect(50, 25, 101, 1), qRgb(0, 0, 0)), 101);
+        QVERIFY(countColour(base, QRect(20, 105, 171, 1), qRgb(0, 0, 0)) >= 169);
+        QCOMPARE(base.pixel(95, 30), qRgb(0, 0, 0));
+        QCOMPARE(base.pixel(95, 100), qRgb(0, 0, 0));
         for (const QRect& letter : {QRect(18, 107, 12, 13), QRect(190, 107, 12, 13), QRect(150, 8, 12, 13),
                                     QRect(50, 8, 12, 13)})
-            QVERIFY(countNear(base, letter, px(0, 0, 0)) > 8);
+            QVERIFY(countNear(base, letter, qRgb(0, 0, 0)) > 8);
         QVERIFY(blank(c2.rendered()));
         for (int i = 0; i < 8; ++i) w.get<PushButton>(QStringLiteral("PushButton1")).Push();
         QVERIFY(!blank(c2.rendered()));
@@ -569,31 +505,13 @@ private slots:
         for (const auto& [name, picture] : figures) {
             QVERIFY(tutorial::openPage(QString::fromLatin1(name)));
             const QImage shownImage = page(QString::fromLatin1(name))->get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
-            const QImage& pic = *picture();
-            QVERIFY(!pic.isNull());
-            for (int y = 0; y < std::min(pic.height(), 98); ++y)
-                for (int x = 0; x < std::min(pic.width(), 120); ++x) QCOMPARE(shownImage.pixel(x, y), pic.pixel(x, y));
+            const QString fault = pictureDifference(shownImage, *picture());
+            QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + fault));
             closeAll();
         }
     }
 
-    void teachMeWalksTheTopicsTour() {
-        auto& main = *find<Window1>();
-        tick({4});
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        settle();
-        QCOMPARE(Module1::Check, 1);
-        QCOMPARE(openPages(), QStringList{"Revision4"});
-        QVERIFY(!shown(*page(QStringLiteral("Revision4")), "BackButton"));
-        for (int i = 0; i + 1 < kPages.size(); ++i) push(kPages[i], "NextButton");
-        QCOMPARE(openPages(), QStringList{"HelpWindow14"});
-        QVERIFY(shown(*page(QStringLiteral("HelpWindow14")), "BackButton"));
-        QVERIFY(!shown(*page(QStringLiteral("HelpWindow14")), "NextButton"));
-        for (int i = kPages.size() - 1; i > 0; --i) push(kPages[i], "BackButton");
-        QCOMPARE(openPages(), QStringList{"Revision4"});
-        push(QStringLiteral("Revision4"), "CButton");
-        QVERIFY(openPages().isEmpty());
-    }
+    void teachMeWalksTheTopicsTour() { checkTeachMeWalks(4, kPages); }
 
     // "Help Me" during a trapezium sum of each question type, at both levels: types 1-3 help
     // window 12, 4-6 window 13, 7-9 window 14; the Easy level's three kinds likewise.
@@ -612,29 +530,10 @@ private slots:
         QFETCH(bool, easy);
         QFETCH(double, selector);
         QFETCH(QString, window);
-        Module1::switch_ = 1;
-        QVERIFY(find<Window1>()->Close());
-        settle();
-        Module1::moduleStart();
-        auto& main = show<Window1>();
-        QTest::keyClicks(&main.get<TextField>(QStringLiteral("NameField")), QStringLiteral("Ann"));
-        main.get<CheckBox>(QStringLiteral("CheckBox1"), 4).setValue(true);
-        main.get<DropDownList>(QStringLiteral("PopupMenu1")).setListIndex(easy ? 1 : 0);
-        testing_support::scriptDraws(trapeziumDraws(selector));
-        main.get<PushButton>(QStringLiteral("StartButton")).Push();
-        QCOMPARE(testing_support::drawsLeft(), std::size_t(0));
-        QCOMPARE(Module1::N, 1);
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        settle();
-        QCOMPARE(openPages(), QStringList{window});
-        const Window& help = *page(window);
-        QVERIFY(shown(help, "CButton") && !shown(help, "BackButton") && !shown(help, "NextButton"));
-        QCOMPARE(Module1::HelpUse, 1);
+        QCOMPARE(helpMeDuringASum(4, easy, trapeziumDraws(selector)), window);
+        // The window's figure is the sum's own.
         QCOMPARE(testing_support::pictureName(Module1::Fig[1]),
                  QStringLiteral("Trap%1").arg(window.mid(10).toInt() - 11));
-        push(window, "CButton");
-        QVERIFY(openPages().isEmpty());
-        testing_support::seedDraws(3);
     }
 };
 

@@ -185,24 +185,6 @@ const TextRow kTexts[] = {
     {"HelpWindow11", "StaticText36", "14.7 x BY = 22.5 x 2.2\r           BY = 22.5 x 2.2 ÷ 14.7\r                 = 3.37 cm (2 dec. places)    (Answer)"},
 };
 
-// The page's text label, opening the page when it is not open.
-const TextLabel& labelOf(const char* pageName, const char* control) {
-    const QString name = QString::fromLatin1(pageName);
-    if (!page(name)) {
-        closeAll();
-        tutorial::openPage(name);
-    }
-    return page(name)->get<TextLabel>(QString::fromLatin1(control));
-}
-
-int leadingBlanks(const QString& s) {
-    int n = 0;
-    while (n < s.size() && s[n] == QLatin1Char(' ')) ++n;
-    return n;
-}
-
-QRgb px(int r, int g, int b) { return qRgb(r, g, b); }
-
 // The triangle draws of one sum: height 4.2, base parts 5 and 9, so the sides are 6.5 and 9.9
 // and no loop of the draw throws anything away. The first draw picks the topic.
 std::vector<double> triangleDraws(double selector) {
@@ -214,18 +196,8 @@ std::vector<double> triangleDraws(double selector) {
 class TutorialTrianglesTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        fonts::registerMapping();
-        testing_support::useScratchResources();
-        Module1::moduleStart();
-        show<Window1>();
-    }
-
-    void cleanup() {
-        closeAll();
-        Module1::moduleStart();
-        tick({});
-    }
+    void initTestCase() { startPageTests(PicturesFrom::Scratch); }
+    void cleanup() { endPageTest(); }
 
     void pagesOpenAsTutorialWindows() {
         for (const QString& name : kPages) {
@@ -304,14 +276,8 @@ private slots:
     void creationOrderAndNesting() {
         QFETCH(QString, pageName);
         QFETCH(QStringList, order);
-        QVERIFY(tutorial::openPage(pageName));
-        const Window& w = *page(pageName);
-        QStringList names;
-        for (Control* c : w.controls()) names << c->name();
-        QCOMPARE(names, order);
-        auto hostOf = [&](const char* name) {
-            return w.findControl(QString::fromLatin1(name))->widget()->parentWidget()->objectName();
-        };
+        const Window& w = opened(pageName);
+        QCOMPARE(controlNames(w), order);
         if (pageName.startsWith(QLatin1String("HelpWindow"))) {
             for (Control* c : w.controls()) QCOMPARE(c->widget()->parentWidget(), &w);
             QCOMPARE(windowPos(w, "Canvas1"), QPoint(280, 33));
@@ -327,7 +293,7 @@ private slots:
             {"StaticText5", "Rectangle5"},  {"StaticText28", "StaticText5"}, {"StaticText7", "Rectangle5"},
             {"StaticText30", "StaticText7"}, {"StaticText27", "Rectangle5"}, {"StaticText29", "Rectangle5"},
             {"StaticText31", "Rectangle5"}, {"StaticText33", "Rectangle5"}, {"StaticText32", "StaticText18"}};
-        for (const auto& [control, host] : hosts) QCOMPARE(hostOf(control), QString::fromLatin1(host));
+        for (const auto& [control, host] : hosts) QCOMPARE(hostOf(w, control), QString::fromLatin1(host));
         for (const char* free : {"StaticText1", "StaticText2", "StaticText8", "StaticText9", "StaticText4", "StaticText10",
                                  "StaticText11", "StaticText18"})
             QCOMPARE(w.findControl(QString::fromLatin1(free))->widget()->parentWidget(), &w);
@@ -381,11 +347,8 @@ private slots:
         QFETCH(QString, host);
         QFETCH(QString, before);
         QFETCH(QString, after);
-        QVERIFY(tutorial::openPage(pageName));
-        Window& w = *page(pageName);
-        // The revision page shows its halves with their steps: all of them, for the look.
-        if (pageName.startsWith(QLatin1String("Revision")))
-            for (int i = 0; i < 16; ++i) w.get<PushButton>(QStringLiteral("PushButton1")).Push();
+        // A revision page shows its halves with their steps: all of them, for the look.
+        Window& w = openedWhole(pageName);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         checkHalf(w, qPrintable(numerator), qPrintable(denominator), qPrintable(host), 0, before, after);
         checkFractionBar(w, qPrintable(numerator), qPrintable(denominator));
@@ -426,18 +389,11 @@ private slots:
 
     // "Help Me" during a practice: the help window of the help number shows Close alone.
     void helpMeShowsCloseOnly() {
+        tick({3, 4, 5});  // the boxes do not matter after the first sum
+        Module1::Check = 1;
         for (int n = 8; n <= 11; ++n) {
-            Module1::w = n;
-            Module1::N = 1;
-            tick({3, 4, 5});  // the boxes do not matter after the first sum
-            Module1::Check = 1;
-            const QString name = QStringLiteral("HelpWindow%1").arg(n);
-            QVERIFY(tutorial::openPage(name));
-            const Window& w = *page(name);
-            QVERIFY(!shown(w, "BackButton") && !shown(w, "NextButton") && shown(w, "CButton"));
-            push(name, "CButton");
-            QVERIFY(openPages().isEmpty());
-            QVERIFY(find<Window1>());
+            checkCloseAlone(QStringLiteral("HelpWindow%1").arg(n), n);
+            if (QTest::currentTestFailed()) return;
         }
     }
 
@@ -462,61 +418,45 @@ private slots:
 
     // The seam before triangles: Revision3's Back by the boxes of topics 1 and 2.
     void revisionBackFollowsTheTour_data() {
-        QTest::addColumn<int>("check");
         QTest::addColumn<QList<int>>("ticked");
         QTest::addColumn<QString>("target");  // empty: Back hidden
-        QTest::newRow("none ticked") << 0 << QList<int>{} << "HelpWindow7";
-        QTest::newRow("only triangles") << 1 << QList<int>{3} << "";
-        QTest::newRow("triangles and later") << 1 << QList<int>{3, 4, 9} << "";
-        QTest::newRow("rectangles") << 1 << QList<int>{1, 3} << "HelpWindow4";
-        QTest::newRow("parallelograms") << 1 << QList<int>{2, 3} << "HelpWindow7";
-        QTest::newRow("both") << 1 << QList<int>{1, 2, 3} << "HelpWindow7";
+        QTest::newRow("none ticked") << QList<int>{} << "HelpWindow7";
+        QTest::newRow("only triangles") << QList<int>{3} << "";
+        QTest::newRow("triangles and later") << QList<int>{3, 4, 9} << "";
+        QTest::newRow("rectangles") << QList<int>{1, 3} << "HelpWindow4";
+        QTest::newRow("parallelograms") << QList<int>{2, 3} << "HelpWindow7";
+        QTest::newRow("both") << QList<int>{1, 2, 3} << "HelpWindow7";
     }
     void revisionBackFollowsTheTour() {
-        QFETCH(int, check);
         QFETCH(QList<int>, ticked);
         QFETCH(QString, target);
-        Module1::Check = check;
-        tickList(ticked);
-        QVERIFY(tutorial::openPage(QStringLiteral("Revision3")));
-        const Window& w = *page(QStringLiteral("Revision3"));
-        QCOMPARE(shown(w, "BackButton"), !target.isEmpty());
-        QVERIFY(shown(w, "NextButton") && shown(w, "CButton"));
-        if (target.isEmpty()) return;
-        push(QStringLiteral("Revision3"), "BackButton");
-        // The target opens once its topic's pages are in the program; the page closes anyway.
-        QCOMPARE(openPages(), tutorial::pageExists(target) ? QStringList{target} : QStringList{});
+        tick(ticked);
+        Module1::Check = ticked.isEmpty() ? 0 : 1;
+        QCOMPARE(offers(fresh(QStringLiteral("Revision3"))).mid(1), QStringLiteral("CN"));
+        checkLeads(ticked, QStringLiteral("Revision3"), "BackButton", target);
     }
 
     // The seam after triangles: HelpWindow11's Next by the boxes of topics 4 to 10.
     void lastHelpWindowNextFollowsTheTour_data() {
-        QTest::addColumn<int>("check");
         QTest::addColumn<QList<int>>("ticked");
         QTest::addColumn<QString>("target");  // empty: Next hidden
-        QTest::newRow("none ticked") << 0 << QList<int>{} << "Revision4";
-        QTest::newRow("trapeziums") << 1 << QList<int>{3, 4} << "Revision4";
-        QTest::newRow("arcs and pyramids") << 1 << QList<int>{3, 6, 9} << "Revision6";
-        QTest::newRow("spheres only after") << 1 << QList<int>{1, 3, 10} << "Revision10";
-        QTest::newRow("nothing after") << 1 << QList<int>{1, 3} << "";
-        QTest::newRow("only triangles") << 1 << QList<int>{3} << "";
+        QTest::newRow("none ticked") << QList<int>{} << "Revision4";
+        QTest::newRow("trapeziums") << QList<int>{3, 4} << "Revision4";
+        QTest::newRow("arcs and pyramids") << QList<int>{3, 6, 9} << "Revision6";
+        QTest::newRow("spheres only after") << QList<int>{1, 3, 10} << "Revision10";
+        QTest::newRow("nothing after") << QList<int>{1, 3} << "";
+        QTest::newRow("only triangles") << QList<int>{3} << "";
     }
     void lastHelpWindowNextFollowsTheTour() {
-        QFETCH(int, check);
         QFETCH(QList<int>, ticked);
         QFETCH(QString, target);
-        Module1::Check = check;
-        tickList(ticked);
-        QVERIFY(tutorial::openPage(QStringLiteral("HelpWindow11")));
-        const Window& w = *page(QStringLiteral("HelpWindow11"));
-        QVERIFY(shown(w, "BackButton"));
-        QCOMPARE(shown(w, "NextButton"), !target.isEmpty());
-        if (target.isEmpty()) {
-            push(QStringLiteral("HelpWindow11"), "BackButton");
-            QCOMPARE(openPages(), QStringList{"HelpWindow10"});
-            return;
-        }
-        push(QStringLiteral("HelpWindow11"), "NextButton");
-        QCOMPARE(openPages(), tutorial::pageExists(target) ? QStringList{target} : QStringList{});
+        tick(ticked);
+        Module1::Check = ticked.isEmpty() ? 0 : 1;
+        QVERIFY(shown(fresh(QStringLiteral("HelpWindow11")), "BackButton"));
+        checkLeads(ticked, QStringLiteral("HelpWindow11"), "NextButton", target);
+        if (!target.isEmpty() || QTest::currentTestFailed()) return;
+        QVERIFY(push(QStringLiteral("HelpWindow11"), "BackButton"));
+        QCOMPARE(openPages(), QStringList{"HelpWindow10"});
     }
 
     // A Next whose target went away while the page was open only closes it.
@@ -557,7 +497,7 @@ private slots:
         auto& c1 = w.get<DrawingArea>(QStringLiteral("Canvas1"));
         auto& c2 = w.get<DrawingArea>(QStringLiteral("Canvas2"));
         QVERIFY(blank(c1.ink()) && blank(c2.ink()));
-        const QRgb blue = px(0, 0, 200), shade = px(210, 100, 100), mark = px(200, 200, 200), grey = px(150, 150, 150);
+        const QRgb blue = qRgb(0, 0, 200), shade = qRgb(210, 100, 100), mark = qRgb(200, 200, 200), grey = qRgb(150, 150, 150);
         for (std::size_t k = 0; k < steps.size(); ++k) {
             const int step = static_cast<int>(k) + 1;
             const QImage before1 = c1.ink(), before2 = c2.ink();
@@ -582,11 +522,11 @@ private slots:
                 QCOMPARE(countColour(ink1, QRect(180, 105, 1, 10), mark), 10);
                 break;
             case 9:  // the parallelogram SRQP outlined in black, with its letters
-                QVERIFY(countColour(ink2, QRect(80, 25, 121, 1), px(0, 0, 0)) >= 119);
-                QVERIFY(countColour(ink2, QRect(20, 105, 121, 1), px(0, 0, 0)) >= 119);
+                QVERIFY(countColour(ink2, QRect(80, 25, 121, 1), qRgb(0, 0, 0)) >= 119);
+                QVERIFY(countColour(ink2, QRect(20, 105, 121, 1), qRgb(0, 0, 0)) >= 119);
                 for (const QRect& letter : {QRect(18, 106, 12, 13), QRect(138, 106, 12, 13), QRect(197, 8, 12, 13),
                                             QRect(75, 8, 12, 13)})
-                    QVERIFY(countNear(ink2, letter, px(0, 0, 0)) > 10);
+                    QVERIFY(countNear(ink2, letter, qRgb(0, 0, 0)) > 10);
                 QCOMPARE(c2.context().TextFont, QStringLiteral("Times"));
                 break;
             case 10:  // the diagonal PR
@@ -626,11 +566,11 @@ private slots:
         auto& c2 = w.get<DrawingArea>(QStringLiteral("Canvas2"));
         const QImage base = c1.rendered();
         // The rectangle ABCD, 150 by 90 at (40, 25), and its letters A, B, C, D, b and h.
-        QCOMPARE(countColour(base, QRect(40, 25, 150, 1), px(0, 0, 0)), 150);
-        QCOMPARE(countColour(base, QRect(40, 114, 150, 1), px(0, 0, 0)), 150);
+        QCOMPARE(countColour(base, QRect(40, 25, 150, 1), qRgb(0, 0, 0)), 150);
+        QCOMPARE(countColour(base, QRect(40, 114, 150, 1), qRgb(0, 0, 0)), 150);
         for (const QRect& letter : {QRect(28, 113, 12, 13), QRect(195, 113, 12, 13), QRect(195, 13, 12, 13),
                                     QRect(28, 13, 12, 13), QRect(115, 116, 9, 13), QRect(195, 63, 9, 13)})
-            QVERIFY(countNear(base, letter, px(0, 0, 0)) > 8);
+            QVERIFY(countNear(base, letter, qRgb(0, 0, 0)) > 8);
         QVERIFY(blank(c2.rendered()));
         for (int i = 0; i < 12; ++i) w.get<PushButton>(QStringLiteral("PushButton1")).Push();
         QVERIFY(c1.rendered() != base);
@@ -665,34 +605,15 @@ private slots:
         for (const auto& [name, picture, left] : figures) {
             QVERIFY(tutorial::openPage(QString::fromLatin1(name)));
             const QImage shownImage = page(QString::fromLatin1(name))->get<DrawingArea>(QStringLiteral("Canvas1")).rendered();
-            const QImage& pic = *picture();
-            QVERIFY(!pic.isNull());
-            for (int y = 0; y < std::min(pic.height(), 98); ++y)
-                for (int x = 0; x < std::min(pic.width() + left, 120); ++x)
-                    QCOMPARE(shownImage.pixel(x, y), pic.pixel(x - left, y));
+            const QString fault = pictureDifference(shownImage, *picture(), QPoint(left, 0));
+            QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + fault));
             closeAll();
         }
     }
 
     // In the main window: "Teach Me" with only triangles ticked walks the topic's tour, with no
     // way back before Revision3 and none on after HelpWindow11, and back again.
-    void teachMeWalksTheTopicsTour() {
-        auto& main = *find<Window1>();
-        tick({3});
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        settle();
-        QCOMPARE(Module1::Check, 1);
-        QCOMPARE(openPages(), QStringList{"Revision3"});
-        QVERIFY(!shown(*page(QStringLiteral("Revision3")), "BackButton"));
-        for (int i = 0; i + 1 < kPages.size(); ++i) push(kPages[i], "NextButton");
-        QCOMPARE(openPages(), QStringList{"HelpWindow11"});
-        QVERIFY(shown(*page(QStringLiteral("HelpWindow11")), "BackButton"));
-        QVERIFY(!shown(*page(QStringLiteral("HelpWindow11")), "NextButton"));
-        for (int i = kPages.size() - 1; i > 0; --i) push(kPages[i], "BackButton");
-        QCOMPARE(openPages(), QStringList{"Revision3"});
-        push(QStringLiteral("Revision3"), "CButton");
-        QVERIFY(openPages().isEmpty());
-    }
+    void teachMeWalksTheTopicsTour() { checkTeachMeWalks(3, kPages); }
 
     // "Help Me" during a triangle sum of each question type, at both levels, opens the help
     // window of that kind of sum, with Close alone: types 1-3 help window 8, 4-6 window 9, 7-9
@@ -712,38 +633,10 @@ private slots:
         QFETCH(bool, easy);
         QFETCH(double, selector);
         QFETCH(QString, window);
-        Module1::switch_ = 1;
-        QVERIFY(find<Window1>()->Close());
-        settle();
-        Module1::moduleStart();
-        auto& main = show<Window1>();
-        QTest::keyClicks(&main.get<TextField>(QStringLiteral("NameField")), QStringLiteral("Ann"));
-        main.get<CheckBox>(QStringLiteral("CheckBox1"), 3).setValue(true);
-        main.get<DropDownList>(QStringLiteral("PopupMenu1")).setListIndex(easy ? 1 : 0);
-        testing_support::scriptDraws(triangleDraws(selector));
-        main.get<PushButton>(QStringLiteral("StartButton")).Push();
-        QCOMPARE(testing_support::drawsLeft(), std::size_t(0));
-        QCOMPARE(Module1::N, 1);
-        main.get<PushButton>(QStringLiteral("HelpButton")).Push();
-        settle();
-        QCOMPARE(openPages(), QStringList{window});
-        const Window& help = *page(window);
-        QVERIFY(shown(help, "CButton") && !shown(help, "BackButton") && !shown(help, "NextButton"));
-        QCOMPARE(Module1::HelpUse, 1);
+        QCOMPARE(helpMeDuringASum(3, easy, triangleDraws(selector)), window);
         // The window's figure is the sum's own.
         QCOMPARE(testing_support::pictureName(Module1::Fig[1]),
                  QStringLiteral("Tri%1").arg(window.mid(10).toInt() - 7));
-        push(window, "CButton");
-        QVERIFY(openPages().isEmpty());
-        testing_support::seedDraws(3);
-    }
-
-private:
-    static void tickList(const QList<int>& topics) {
-        auto& main = *find<Window1>();
-        for (int k = 1; k <= 10; ++k)
-            main.get<CheckBox>(k <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), k)
-                .setValue(topics.contains(k));
     }
 };
 

@@ -1,11 +1,18 @@
 #include "page_checks.h"
 
+#include "graphics/fonts.h"
 #include "graphics/text_layout.h"
+#include "session/help_dispatch.h"
+#include "session/module1.h"
+#include "test_support.h"
+#include "ui/main_window/window1.h"
 #include "ui/tutorial/chain.h"
 #include "ui/tutorial/engine/pages.h"
-#include "ui/main_window/window1.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
@@ -15,23 +22,86 @@ using namespace toolkit;
 
 namespace page_checks {
 
+// ---- The start and end of a page test ----
+
+QString startPageTests(PicturesFrom pictures) {
+    fonts::registerMapping();
+    const QString resources = pictures == PicturesFrom::Scratch ? testing_support::useScratchResources() : QString();
+    Module1::moduleStart();
+    show<Window1>();
+    return resources;
+}
+
+void endPageTest() {
+    closeAll();
+    Module1::moduleStart();
+    tick({});
+}
+
+// ---- Pages ----
+
 Window* page(const QString& name) { return registry::findByClassName(name); }
 
 QStringList openPages() {
+    // Every page window there is, not only the one the registry knows by its class.
+    QStringList alive;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = dynamic_cast<Window*>(top); w && tutorial::pageExists(w->className())) alive << w->className();
     QStringList out;
     const QStringList tour = tutorial::chain::allPages();
     for (const QString& name : tour)
-        if (page(name)) out << name;
+        for (qsizetype k = alive.count(name); k > 0; --k) out << name;
     for (const QString& name : tutorial::pageNames())
-        if (!tour.contains(name) && page(name)) out << name;
+        if (!tour.contains(name))
+            for (qsizetype k = alive.count(name); k > 0; --k) out << name;
     return out;
 }
 
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void closeAll() {
-    for (const QString& name : openPages()) page(name)->Close();
+    std::vector<QPointer<Window>> pages;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = dynamic_cast<Window*>(top); w && tutorial::pageExists(w->className())) pages.emplace_back(w);
+    for (const auto& w : pages)
+        if (w) w->Close();
     settle();
+}
+
+Window& fresh(const QString& name) {
+    closeAll();
+    if (!tutorial::openPage(name) || !page(name)) qFatal("the page %s does not open", qPrintable(name));
+    return *page(name);
+}
+
+Window& opened(const QString& name) {
+    if (Window* w = page(name)) return *w;
+    return fresh(name);
+}
+
+Window& openedWhole(const QString& name) {
+    if (Window* w = page(name)) return *w;
+    Window& w = fresh(name);
+    for (int guard = 0; guard < 100 && shown(w, "PushButton1"); ++guard) {
+        auto& more = w.get<PushButton>(QStringLiteral("PushButton1"));
+        if (!more.isEnabled()) qFatal("%s: \"Continue\" waits", qPrintable(name));
+        more.Push();
+    }
+    return w;
+}
+
+const TextLabel& labelOf(const char* pageName, const char* label) {
+    return opened(QString::fromLatin1(pageName)).get<TextLabel>(QString::fromLatin1(label));
+}
+
+QStringList linesOf(const char* pageName, const char* label) {
+    return labelOf(pageName, label).text().split(QLatin1Char('\r'));
+}
+
+int leadingBlanks(const QString& line) {
+    int n = 0;
+    while (n < line.size() && line[n] == QLatin1Char(' ')) ++n;
+    return n;
 }
 
 void checkTexts(std::span<const TextRow> rows) {
@@ -51,6 +121,16 @@ void checkTexts(std::span<const TextRow> rows) {
     }
 }
 
+QStringList controlNames(const Window& w) {
+    QStringList names;
+    for (Control* c : w.controls()) names << c->name();
+    return names;
+}
+
+QString hostOf(const Window& w, const QString& control) {
+    return w.findControl(control)->widget()->parentWidget()->objectName();
+}
+
 std::set<QString> shownControls(const Window& w) {
     std::set<QString> out;
     for (Control* c : w.controls())
@@ -61,6 +141,16 @@ std::set<QString> shownControls(const Window& w) {
 bool shown(const Window& w, const char* name) {
     Control* c = w.findControl(QString::fromLatin1(name));
     return c && c->widget() && !c->widget()->isHidden();
+}
+
+QString offers(const Window& w) {
+    return QString::fromLatin1(shown(w, "BackButton") ? "B" : "-") + (shown(w, "CButton") ? "C" : "-") +
+           (shown(w, "NextButton") ? "N" : "-");
+}
+
+QString offers(const QString& pageName) {
+    const Window* w = page(pageName);
+    return w ? offers(*w) : QStringLiteral("closed");
 }
 
 bool push(const QString& pageName, const char* button) {
@@ -75,6 +165,10 @@ bool push(const QString& pageName, const char* button) {
     return true;
 }
 
+void pressContinue(const QString& pageName, int presses) {
+    for (int i = 0; i < presses; ++i) page(pageName)->get<PushButton>(QStringLiteral("PushButton1")).Push();
+}
+
 void tick(const std::vector<int>& topics) {
     auto& main = *find<Window1>();
     for (int k = 1; k <= 10; ++k) {
@@ -83,10 +177,143 @@ void tick(const std::vector<int>& topics) {
     }
 }
 
-QPoint windowPos(const Window& w, const QString& name) {
-    QWidget* c = w.findControl(name)->widget();
-    return c->mapTo(const_cast<Window*>(&w), QPoint(0, 0));
+QStringList walk(const char* button) {
+    QStringList met;
+    for (int guard = 0; guard < 200; ++guard) {
+        const QStringList open = openPages();
+        if (open.isEmpty()) return met << QStringLiteral("<none>");
+        if (open.size() > 1) return met << QStringLiteral("<several: %1>").arg(open.join(QStringLiteral(", ")));
+        met << open.front();
+        if (!shown(*page(open.front()), button) || !push(open.front(), button)) return met;
+    }
+    return met << QStringLiteral("<endless>");
 }
+
+PageLook lookOf(const Window& w) {
+    PageLook look{shownControls(w), {}};
+    for (Control* c : w.controls())
+        if (auto* area = dynamic_cast<DrawingArea*>(c)) look.areas.push_back(area->rendered());
+    return look;
+}
+
+QString lookDifference(const PageLook& was, const PageLook& is) {
+    QStringList out;
+    QStringList gone, come;
+    for (const QString& c : was.controls)
+        if (!is.controls.count(c)) gone << c;
+    for (const QString& c : is.controls)
+        if (!was.controls.count(c)) come << c;
+    if (!gone.isEmpty()) out << QStringLiteral("no longer shown: ") + gone.join(QLatin1Char(' '));
+    if (!come.isEmpty()) out << QStringLiteral("now shown: ") + come.join(QLatin1Char(' '));
+    if (was.areas.size() != is.areas.size()) out << QStringLiteral("%1 drawing areas, not %2").arg(is.areas.size()).arg(was.areas.size());
+    for (std::size_t k = 0; k < std::min(was.areas.size(), is.areas.size()); ++k)
+        if (was.areas[k] != is.areas[k]) out << QStringLiteral("drawing area %1 shows another picture").arg(k + 1);
+    return out.join(QStringLiteral("; "));
+}
+
+// ---- The main window and its help button ----
+
+Window1& freshMainWindow() {
+    closeAll();
+    if (Window1* old = find<Window1>()) {
+        Module1::switch_ = 1;  // quitting confirmed: the window may close
+        QTest::qVerify(old->Close(), "old->Close()", "the main window closes", __FILE__, __LINE__);
+        settle();
+    }
+    Module1::moduleStart();
+    return show<Window1>();
+}
+
+QString helpMeDuringASum(int topic, bool easy, const std::vector<double>& draws) {
+    Window1& main = freshMainWindow();
+    QTest::keyClicks(&main.get<TextField>(QStringLiteral("NameField")), QStringLiteral("Ann"));
+    auto& box = main.get<CheckBox>(topic <= 6 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"), topic);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, 5));
+    main.get<DropDownList>(QStringLiteral("PopupMenu1")).setListIndex(easy ? 1 : 0);
+    testing_support::scriptDraws(draws);
+    auto& start = main.get<PushButton>(QStringLiteral("StartButton"));
+    const auto failed = [](const char* what, const QString& detail) {
+        QTest::qFail(qPrintable(QLatin1String(what) + QStringLiteral(": ") + detail), __FILE__, __LINE__);
+        testing_support::seedDraws(1);
+        return QString();
+    };
+    if (!box.Value()) return failed("the topic box", QStringLiteral("not ticked by a click"));
+    if (!start.isEnabled()) return failed("Start", QStringLiteral("disabled"));
+    start.Push();
+    if (testing_support::drawsLeft() != 0)
+        return failed("the draws", QStringLiteral("%1 left untaken").arg(testing_support::drawsLeft()));
+    if (Module1::N != 1) return failed("the sum", QStringLiteral("number %1, not 1").arg(Module1::N));
+    auto& help = main.get<PushButton>(QStringLiteral("HelpButton"));
+    if (help.caption() != QLatin1String("Help Me")) return failed("the help button", help.caption());
+    const QString window = help_dispatch::helpWindowClass(Module1::w);
+    help.Push();
+    settle();
+    if (openPages() != QStringList{window})
+        return failed("open pages", openPages().join(QLatin1Char(' ')) + QStringLiteral(", not ") + window);
+    if (offers(window) != QLatin1String("-C-")) return failed("the buttons", offers(window));
+    if (Module1::HelpUse != 1) return failed("the help mark", QString::number(Module1::HelpUse));
+    if (!push(window, "CButton")) return {};
+    if (!openPages().isEmpty()) return failed("after Close", openPages().join(QLatin1Char(' ')));
+    testing_support::seedDraws(1);  // the script is spent: later draws come from a seed
+    return window;
+}
+
+void checkCloseAlone(const QString& name, int helpNumber) {
+    Module1::N = 1;
+    Module1::w = helpNumber;
+    fresh(name);
+    QCOMPARE(offers(name), QStringLiteral("-C-"));
+    QVERIFY(push(name, "CButton"));
+    QVERIFY(openPages().isEmpty());
+    QVERIFY(find<Window1>());
+}
+
+void checkLeads(const QList<int>& ticked, const QString& from, const char* button, const QString& to) {
+    tick(ticked);
+    Module1::Check = ticked.isEmpty() ? 0 : 1;
+    Module1::w = 0;
+    Window& w = fresh(from);
+    QCOMPARE(shown(w, button), !to.isEmpty());
+    if (to.isEmpty()) return;
+    QVERIFY(push(from, button));
+    QCOMPARE(openPages(), tutorial::pageExists(to) ? QStringList{to} : QStringList{});
+}
+
+void checkTeachMeWalks(int topic, const QStringList& tour, int presses,
+                       const std::function<void(Window&)>& onReturn) {
+    auto& main = freshMainWindow();
+    tick({topic});
+    Module1::w = 0;
+    auto& help = main.get<PushButton>(QStringLiteral("HelpButton"));
+    QCOMPARE(help.caption(), QStringLiteral("Teach Me"));
+    help.Push();
+    settle();
+    QCOMPARE(Module1::Check, 1);
+    QCOMPARE(openPages(), QStringList{tour.first()});
+    QCOMPARE(offers(tour.first()), QStringLiteral("-CN"));
+    const PageLook first = lookOf(*page(tour.first()));
+    pressContinue(tour.first(), presses);
+    QCOMPARE(walk("NextButton"), tour);
+    QCOMPARE(offers(tour.last()), QStringLiteral("BC-"));
+    QStringList back = tour;
+    std::reverse(back.begin(), back.end());
+    QCOMPARE(walk("BackButton"), back);
+    QCOMPARE(lookDifference(first, lookOf(*page(tour.first()))), QString());
+    if (onReturn) {
+        onReturn(*page(tour.first()));
+        if (QTest::currentTestFailed()) return;
+    }
+    QVERIFY(push(tour.first(), "CButton"));
+    QVERIFY(openPages().isEmpty());
+}
+
+QPoint windowPos(const Window& w, const QString& name) { return windowPos(w, *w.findControl(name)->widget()); }
+
+QPoint windowPos(const Window& w, const QWidget& control) { return control.mapTo(&w, QPoint(0, 0)); }
+
+QRect windowRect(const Window& w, const QString& name) { return windowRect(w, *w.findControl(name)->widget()); }
+
+QRect windowRect(const Window& w, const QWidget& control) { return QRect(windowPos(w, control), control.size()); }
 
 void checkPageFrame(const Window& w, const QString& title, std::optional<QPoint> titleAt) {
     QVERIFY(w.isVisible());
@@ -114,21 +341,12 @@ void checkPageFrame(const Window& w, const QString& title, std::optional<QPoint>
         QVERIFY(!w.backgroundColor().isValid());
 }
 
-// A text written with @N@ for a run of N blanks, as the long runs are counted in the
-// documentation, expanded to the text itself.
 QString expand(const char* utf8) {
     QString s = QString::fromUtf8(utf8);
     static const QRegularExpression run(QStringLiteral("@(\\d+)@"));
     for (auto m = run.match(s); m.hasMatch(); m = run.match(s))
         s.replace(m.capturedStart(), m.capturedLength(), QString(m.captured(1).toInt(), QLatin1Char(' ')));
     return s;
-}
-
-// Opens the page afresh (closing whatever tutorial page is open) and returns it.
-Window& fresh(const QString& name) {
-    closeAll();
-    tutorial::openPage(name);
-    return *page(name);
 }
 
 Span spanAt(const Window& w, const QString& labelName, int line, int from, int length) {
@@ -177,8 +395,9 @@ Span blanksAfter(const Window& w, const QString& labelName, int line, const QStr
 }
 
 // Where an overlay's own glyphs (not its padding blanks) lie on the window, in x.
-std::pair<double, double> inkOf(const Window& w, const QString& overlay) {
-    const auto& label = w.get<TextLabel>(overlay);
+std::pair<double, double> inkOf(const Window& w, const QString& overlay) { return inkOf(w, w.get<TextLabel>(overlay)); }
+
+std::pair<double, double> inkOf(const Window& w, const TextLabel& label) {
     const auto lines = label.shownLines();
     const auto& l = lines.front();
     TextStyle plain = label.textStyle();
@@ -186,60 +405,179 @@ std::pair<double, double> inkOf(const Window& w, const QString& overlay) {
     const QFont f = plain.font();
     const int lead = static_cast<int>(l.text.size() - QString(l.text).remove(QRegularExpression(QStringLiteral("^ +"))).size());
     const QString core = l.text.trimmed();
-    const double x0 = windowPos(w, overlay).x() + l.x + text_layout::width(l.text.left(lead), f);
+    const double x0 = windowPos(w, label).x() + l.x + text_layout::width(l.text.left(lead), f);
     return {x0, x0 + text_layout::width(core, f)};
 }
 
-QString checkOnBlanks(const Window& w, const OnBlanks& o) {
-    const Span b = blanksAfter(w, QString::fromLatin1(o.host), o.line, QString::fromUtf8(o.anchor), o.nth);
-    if (!b.found) {
-        QStringList lines;
-        for (const auto& l : w.get<TextLabel>(QString::fromLatin1(o.host)).shownLines()) lines << l.text;
-        return QStringLiteral("no anchor on the line; the lines are: ") + lines.join(QLatin1Char('|'));
+QFont plainFont(const TextLabel& label) {
+    TextStyle plain = label.textStyle();
+    plain.underline = false;
+    return plain.font();
+}
+
+std::vector<Glyph> glyphsOf(const Window& w, const TextLabel& label) {
+    std::vector<Glyph> out;
+    const QFont f = plainFont(label);
+    const QFontMetricsF fm(f);
+    const QPoint origin = windowPos(w, label);
+    for (const auto& l : label.shownLines()) {
+        for (qsizetype k = 0; k < l.text.size(); ++k) {
+            const QChar c = l.text[k];
+            if (c.isSpace()) continue;
+            const double x = origin.x() + l.x + text_layout::width(l.text.left(k), f);
+            out.push_back({c, fm.tightBoundingRect(QString(c)).translated(x, origin.y() + l.baseline)});
+        }
     }
+    return out;
+}
+
+namespace {
+
+// The lines of a label as shown, joined for a failure message.
+QString shownLinesOf(const Window& w, const QString& label) {
+    QStringList lines;
+    for (const auto& l : w.get<TextLabel>(label).shownLines()) lines << l.text;
+    return lines.join(QLatin1Char('|'));
+}
+
+// The characters of shown line `line` of `host` that ink lying across x0..x1 (half a pixel
+// each side given) would hide: every one but blanks and tabs, and for a raised digit the full
+// stops and commas below it.
+QString hiddenBy(const Window& w, const QString& host, int line, double x0, double x1, bool raised) {
+    const auto lines = w.get<TextLabel>(host).shownLines();
+    if (line < 0 || line >= static_cast<int>(lines.size())) return {};
+    const QString t = lines[static_cast<std::size_t>(line)].text;
+    QString hidden;
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || (raised && (c == QLatin1Char('.') || c == QLatin1Char(','))))
+            continue;
+        const Span s = spanAt(w, host, line, i, 1);
+        if (s.end > x0 + 0.5 && s.start < x1 - 0.5) hidden += c;
+    }
+    return hidden;
+}
+
+} // namespace
+
+QString checkOnBlanks(const Window& w, const OnBlanks& o) {
+    const QString host = QString::fromLatin1(o.host);
+    const Span b = blanksAfter(w, host, o.line, QString::fromUtf8(o.anchor), o.nth);
+    if (!b.found) return QStringLiteral("no anchor on the line; the lines are: ") + shownLinesOf(w, host);
     const auto [x0, x1] = inkOf(w, QString::fromLatin1(o.overlay));
     const int top = windowPos(w, QString::fromLatin1(o.overlay)).y();
-    // Glyphs inside the blanks (a pixel of slack each side), the box near the line's height.
-    if (x0 < b.start - 1 || x1 > b.end + 1 || top < b.lineTop - 9 || top > b.lineTop + 9)
+    // Glyphs inside the blanks (with the slack each side), the box near the line's height.
+    const bool runningOn = o.runsOn && std::abs(b.end - b.lineEnd) < 0.5;
+    if (x0 < b.start - o.slack || (x1 > b.end + o.slack && !runningOn) || top < b.lineTop - 9 || top > b.lineTop + 9)
         return QStringLiteral("glyphs %1..%2 top %3; blanks %4..%5 line top %6")
             .arg(x0).arg(x1).arg(top).arg(b.start).arg(b.end).arg(b.lineTop);
+    if (b.end - b.start < 3) return QStringLiteral("blanks %1..%2: no room").arg(b.start).arg(b.end);
+    const QString hidden = hiddenBy(w, host, o.line, x0, x1, false);
+    if (!hidden.isEmpty()) return QStringLiteral("hides \"%1\"").arg(hidden);
+    // A π stands on the line itself, not raised.
+    if (w.get<TextLabel>(QString::fromLatin1(o.overlay)).text().trimmed() == QStringLiteral("π") &&
+        (top < b.lineTop || top > b.lineTop + 2))
+        return QStringLiteral("π top %1, line top %2").arg(top).arg(b.lineTop);
     return {};
 }
 
 QString checkAfter(const Window& w, const After& a) {
-    const Span s = spanOf(w, QString::fromLatin1(a.host), a.line, QString::fromUtf8(a.before));
-    if (!s.found) {
-        QStringList lines;
-        for (const auto& l : w.get<TextLabel>(QString::fromLatin1(a.host)).shownLines()) lines << l.text;
-        return QStringLiteral("no such text on the line; the lines are: ") + lines.join(QLatin1Char('|'));
+    return checkRaised(w, {a.overlay, a.host, a.line, QString::fromUtf8(a.before), 4, false, 2.5});
+}
+
+QString checkRaised(const Window& w, const Raised& r) {
+    const QString host = QString::fromLatin1(r.host);
+    const QString overlay = QString::fromLatin1(r.overlay);
+    const Span s = r.lastOccurrence ? lastSpanOf(w, host, r.line, r.before) : spanOf(w, host, r.line, r.before);
+    if (!s.found) return QStringLiteral("no \"%1\" on line %2; the lines are: ").arg(r.before).arg(r.line) + shownLinesOf(w, host);
+    QStringList faults;
+    const QPoint at = windowPos(w, overlay);
+    const double glyphStart = inkOf(w, overlay).first;
+    if (std::abs(glyphStart - s.end) > r.reach)
+        faults << QStringLiteral("glyph at x %1, text ends at %2").arg(glyphStart).arg(s.end);
+    if (at.y() > s.lineTop || at.y() < s.lineTop - r.rise)
+        faults << QStringLiteral("box top %1, line top %2").arg(at.y()).arg(s.lineTop);
+    const std::vector<Glyph> glyphs = glyphsOf(w, w.get<TextLabel>(overlay));
+    if (glyphs.empty()) return QStringLiteral("no ink");
+    if (!r.ink) return faults.join(QStringLiteral("; "));
+    QRectF ink;
+    for (const Glyph& g : glyphs) ink |= g.ink;
+    if (ink.left() < s.end - 1 || ink.left() > s.end + 3)
+        faults << QStringLiteral("ink from x %1, text ends at %2").arg(ink.left()).arg(s.end);
+    if (ink.top() < s.lineTop - 4 || ink.top() > s.lineTop + 2)
+        faults << QStringLiteral("ink top %1, line top %2").arg(ink.top()).arg(s.lineTop);
+    return faults.join(QStringLiteral("; "));
+}
+
+QString checkClearOfText(const Window& w, const QString& overlay, const QString& host, bool beside) {
+    return checkClearOfText(w, w.get<TextLabel>(overlay), w.get<TextLabel>(host), beside);
+}
+
+QString checkClearOfText(const Window& w, const TextLabel& over, const TextLabel& text, bool beside,
+                         std::optional<int> onLine) {
+    const QString overlay = over.name(), host = text.name();
+    const QPoint at = windowPos(w, over), hostAt = windowPos(w, text);
+    const int line = onLine ? *onLine : static_cast<int>(std::floor((at.y() + 5 - hostAt.y()) / text.textStyle().size));
+    const auto lines = text.shownLines();
+    if (line < 0 || line >= static_cast<int>(lines.size())) return QStringLiteral("over no line of %1 (%2)").arg(host).arg(line);
+    const std::vector<Glyph> glyphs = glyphsOf(w, over);
+    if (glyphs.empty()) return QStringLiteral("no ink");
+    double left = glyphs.front().ink.left(), right = glyphs.front().ink.right();
+    for (const Glyph& g : glyphs) {
+        left = std::min(left, g.ink.left());
+        right = std::max(right, g.ink.right());
     }
-    const QPoint at = windowPos(w, QString::fromLatin1(a.overlay));
-    if (std::abs(at.x() - s.end) > 2.5 || at.y() > s.lineTop || at.y() < s.lineTop - 4)
-        return QStringLiteral("overlay at %1,%2; text ends at %3, line top %4").arg(at.x()).arg(at.y()).arg(s.end).arg(s.lineTop);
+    const QString t = lines[static_cast<std::size_t>(line)].text;
+    const bool pi = over.text().trimmed() == QStringLiteral("π");
+    const bool raised = over.text().trimmed() == QLatin1String("2") || over.text().trimmed() == QLatin1String("3");
+    double prevEnd = -1, nextStart = 1e9;
+    for (int i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\t')) continue;
+        const Span c = spanAt(w, host, line, i, 1);
+        if (c.end <= left + 0.5) prevEnd = c.end;
+        else if (c.start >= right - 0.5) nextStart = std::min(nextStart, c.start);
+    }
+    const QString where = QStringLiteral("%1 at %2..%3 on line %4 \"%5\": ends %6, next %7")
+                              .arg(overlay).arg(left).arg(right).arg(line).arg(t).arg(prevEnd).arg(nextStart);
+    // What the overlay covers: its ink and the room its glyphs take.
+    const auto [from, to] = inkOf(w, over);
+    const QString hidden = hiddenBy(w, host, line, std::min(left, from), std::max(right, to), raised);
+    if (!hidden.isEmpty()) return where + QStringLiteral(", hides \"") + hidden + QLatin1Char('"');
+    // A raised digit follows what it raises; a π stands before its r.
+    if (beside && !pi && left - prevEnd > 3) return where;
+    if (beside && pi && nextStart - right > 7) return where;
     return {};
 }
 
 // A root's bar over the digits after its sign: from the top of the sign to the digits' end,
 // above them.
-QString checkBar(const Window& w, const char* bar, const char* host, int line, const char* digits) {
-    const Span s = spanOf(w, QString::fromLatin1(host), line, QString::fromUtf8(digits));
-    if (!s.found) return QStringLiteral("no digits");
+QString checkBar(const Window& w, const char* bar, const char* host, int line, const char* digits, BarLeeway leeway) {
+    const QString hostName = QString::fromLatin1(host);
+    const Span s = spanOf(w, hostName, line, QString::fromUtf8(digits));
+    if (!s.found) return QStringLiteral("no digits; the lines are: ") + shownLinesOf(w, hostName);
     const auto& shape = w.get<LineShape>(QString::fromLatin1(bar));
     const QPoint origin = shape.parentWidget()->mapTo(const_cast<Window*>(&w), QPoint(0, 0));
     const QLine l = shape.line().translated(origin);
-    const QFontMetricsF fm(w.get<TextLabel>(QString::fromLatin1(host)).textStyle().font());
+    const QFontMetricsF fm(plainFont(w.get<TextLabel>(hostName)));
     const bool spans = std::abs(l.x1() - s.start) <= 2.0 && std::abs(l.x2() - s.end) <= 2.0;
-    // Level with the digits' tops or a little above them, never down into them.
-    const bool above = l.y1() <= s.baseline - fm.capHeight() + 1 && l.y1() >= s.baseline - fm.capHeight() - 4;
-    const QString where = QStringLiteral("bar %1..%2 at %3; digits %4..%5, baseline %6")
-                              .arg(l.x1()).arg(l.x2()).arg(l.y1()).arg(s.start).arg(s.end).arg(s.baseline);
+    // Above the digits' tops, by up to 4 pixels, never down into them, and below the line above.
+    const double tops = s.baseline - fm.capHeight();
+    const bool above = (l.y1() < tops || (leeway.levelWithDigits && l.y1() <= tops + 1)) && l.y1() >= tops - 4 &&
+                       (l.y1() > s.baseline - 12 || (leeway.oneHigher && line == 0 && l.y1() >= s.baseline - 13));
+    const QString where = QStringLiteral("bar %1..%2 at %3; digits %4..%5, baseline %6, cap height %7")
+                              .arg(l.x1()).arg(l.x2()).arg(l.y1()).arg(s.start).arg(s.end).arg(s.baseline)
+                              .arg(fm.capHeight());
     if (!spans || !above) return where;
     // The bar and the sign read as one: the bar starts where the sign's rising stroke ends, at
-    // the top of the sign's ink (the last "√" before the digits).
-    const QString t = w.get<TextLabel>(QString::fromLatin1(host)).shownLines()[static_cast<std::size_t>(line)].text;
+    // the top of the sign's ink (the last "√" before the digits), and no further than the sign
+    // reaches.
+    const QString t = w.get<TextLabel>(hostName).shownLines()[static_cast<std::size_t>(line)].text;
     const int at = static_cast<int>(t.lastIndexOf(QStringLiteral("√"), t.indexOf(QString::fromUtf8(digits))));
-    const Span sign = spanAt(w, QString::fromLatin1(host), line, at, 1);
-    const std::optional<QPoint> top = rootSignTop(w, QString::fromLatin1(host), sign, s.baseline);
+    if (at < 0) return where + QStringLiteral("; no root sign before the digits");
+    const Span sign = spanAt(w, hostName, line, at, 1);
+    if (std::abs(l.x1() - sign.end) > 2.0) return where + QStringLiteral("; the sign ends at %1").arg(sign.end);
+    if (leeway.apartFromSign) return {};
+    const std::optional<QPoint> top = rootSignTop(w, hostName, sign, s.baseline);
     if (!top) return where + QStringLiteral("; the sign shows no ink");
     if (std::abs(l.x1() - top->x()) > 1 || l.y1() != top->y())
         return where + QStringLiteral("; the sign's top at (%1, %2)").arg(top->x()).arg(top->y());
@@ -301,17 +639,11 @@ Span spanFrom(const Window& w, const QString& labelName, int line, const QString
     return spanAt(w, labelName, line, at, static_cast<int>(piece.size()));
 }
 
-void checkExponent(const Window& w, const char* overlay, const char* host, int line, const QString& before) {
-    const Span s = spanOf(w, host, line, before);
-    QVERIFY2(s.end > 0, qPrintable(QStringLiteral("\"%1\" on line %2 of %3").arg(before).arg(line).arg(host)));
-    const QPoint at = windowPos(w, overlay);
-    QVERIFY2(std::abs(at.x() - s.end) <= 2.0,
-             qPrintable(QStringLiteral("%1 at %2, text ends at %3").arg(overlay).arg(at.x()).arg(s.end)));
-    QVERIFY2(at.y() <= s.lineTop && at.y() >= s.lineTop - 3,
-             qPrintable(QStringLiteral("%1 top %2, line top %3").arg(overlay).arg(at.y()).arg(s.lineTop)));
+void checkExponent(const Window& w, const char* overlay, const char* host, int line, const QString& before, int rise) {
+    const QString fault = checkRaised(w, {overlay, host, line, before, rise});
+    QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 after \"%2\" on line %3 of %4: ").arg(overlay, before).arg(line).arg(host) + fault));
     // And the blank it covers is a blank of the text.
-    const auto& label = w.get<TextLabel>(QString::fromLatin1(host));
-    const QString text = label.shownLines()[static_cast<std::size_t>(line)].text;
+    const QString text = w.get<TextLabel>(QString::fromLatin1(host)).shownLines()[static_cast<std::size_t>(line)].text;
     const auto gap = text.indexOf(before) + before.size();
     QVERIFY2(gap < text.size() && text[gap] == QLatin1Char(' '), qPrintable(text));
 }
@@ -357,23 +689,47 @@ void checkFractionBar(Window& w, const char* numerator, const char* denominator)
     const QPoint top = windowPos(w, numerator);
     const QPoint bottom = windowPos(w, denominator);
     const auto& one = w.get<TextLabel>(QString::fromLatin1(numerator));
-    // On the window as drawn: a row of ink at least 4 pixels wide between the digits.
+    // On the window as drawn: a row of dark ink of the digits' colour, at least 4 pixels long,
+    // between the numerator's baseline and the denominator's top, under the numerator.
     const QImage img = w.grab().toImage();
     const QColor ink = one.textColor();
     auto dark = [&](int x, int y) {
         const QColor p = img.pixelColor(x, y);
         return std::abs(p.red() - ink.red()) < 80 && std::abs(p.green() - ink.green()) < 80 &&
-               std::abs(p.blue() - ink.blue()) < 80;
+               std::abs(p.blue() - ink.blue()) < 80 && qGray(p.rgb()) < 140;
     };
     int longest = 0;
-    for (int y = top.y() + one.firstBaseline() - 1; y <= bottom.y() + 1; ++y) {
+    for (int y = std::max(top.y() + one.firstBaseline() - 1, top.y() + 4); y <= bottom.y() + 1; ++y) {
         int run = 0;
-        for (int x = top.x() - 1; x <= top.x() + 9; ++x) {
+        for (int x = top.x() - 1; x <= top.x() + 7; ++x) {
             run = dark(x, y) ? run + 1 : 0;
             longest = std::max(longest, run);
         }
     }
     QVERIFY2(longest >= 4, qPrintable(where + QStringLiteral(": no fraction bar drawn")));
+}
+
+QString checkStacked(const Window& w, const char* numerator, const char* denominator) {
+    const auto [n0, n1] = inkOf(w, QString::fromLatin1(numerator));
+    const auto [d0, d1] = inkOf(w, QString::fromLatin1(denominator));
+    const int drop = windowPos(w, QString::fromLatin1(denominator)).y() - windowPos(w, QString::fromLatin1(numerator)).y();
+    if (std::abs((n0 + n1) / 2 - (d0 + d1) / 2) > 2.0 || drop <= 8)
+        return QStringLiteral("numerator %1..%2, denominator %3..%4, %5 pixels lower").arg(n0).arg(n1).arg(d0).arg(d1).arg(drop);
+    return {};
+}
+
+QString pictureDifference(const QImage& shown, const QImage& picture, QPoint at, QRect part) {
+    if (picture.isNull()) return QStringLiteral("no picture");
+    const QRect area = part.isNull() ? picture.rect() : part & picture.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint on = QPoint(x, y) + at;
+            if (!shown.rect().contains(on)) continue;
+            if (shown.pixel(on) != picture.pixel(x, y))
+                return QStringLiteral("(%1, %2) shows #%3, the picture #%4")
+                    .arg(on.x()).arg(on.y()).arg(shown.pixel(on), 8, 16, QLatin1Char('0')).arg(picture.pixel(x, y), 8, 16, QLatin1Char('0'));
+        }
+    return {};
 }
 
 int countColour(const QImage& img, const QRect& r, QRgb colour) {
