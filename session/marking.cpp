@@ -8,9 +8,12 @@
 namespace marking {
 
 QString repairAnswer(const QString& typed) {
-    if (typed.startsWith(QLatin1Char('.'))) return QStringLiteral("0") + typed;
-    if (typed.startsWith(QLatin1String("-."))) return QStringLiteral("-0") + typed.mid(1);
-    return typed;
+    // A pasted answer often brings blanks along (a space, a tab, the no-break space of a web
+    // page or a document, a line break); around the number they say nothing about it.
+    const QString text = typed.trimmed();
+    if (text.startsWith(QLatin1Char('.'))) return QStringLiteral("0") + text;
+    if (text.startsWith(QLatin1String("-."))) return QStringLiteral("-0") + text.mid(1);
+    return text;
 }
 
 QString comparedText(const QString& repaired, const QString& unit, const QString& expected) {

@@ -4,7 +4,9 @@
 
 namespace marking {
 
-// ".5" -> "0.5", "." -> "0.", "-.5" -> "-0.5"; anything else unchanged.
+// Blanks around the answer (any white space: blanks, tabs, no-break spaces, line breaks) are
+// dropped; then ".5" -> "0.5", "." -> "0.", "-.5" -> "-0.5". Nothing else changes: a blank
+// inside the number stays, and keeps the answer from being a plain number.
 QString repairAnswer(const QString& typed);
 
 // The text a (repaired) typed answer is compared as, given its unit and the expected text.
