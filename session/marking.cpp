@@ -32,6 +32,9 @@ QString comparedText(const QString& repaired, const QString& unit, const QString
 
 bool answerIsRight(const QString& repaired, const QString& unit, const QString& expected) {
     if (!numbers::isPlainDecimal(repaired)) return false;
+    // A number too large to be read as a double reads as infinity, which prints as no number
+    // at all; it can never be the answer to a sum.
+    if (!std::isfinite(numbers::Val(repaired))) return false;
     return numbers::sameText(comparedText(repaired, unit, expected), expected);
 }
 

@@ -80,6 +80,10 @@ private slots:
         QTest::newRow("69.71: pasted '6 9.71'") << 69.71 << "cm" << "6 9.71" << false;
         QTest::newRow("0: pasted blanks") << 0.0 << "cm" << "  " << false;
         QTest::newRow("3: pasted ' -3'") << 3.0 << "cm" << " -3" << false;
+        // Too many digits to read as a double: infinity, which is no answer to any sum.
+        QTest::newRow("0: pasted 351 digits") << 0.0 << "cm" << QString(351, QLatin1Char('9')) << false;
+        QTest::newRow("0.00: pasted 351 digits") << 0.0001 << "cm" << QString(351, QLatin1Char('9')) << false;
+        QTest::newRow("0: pasted 351 zeros") << 0.0 << "cm" << QString(351, QLatin1Char('0')) << true;
     }
     void answers() {
         QFETCH(double, exact);
