@@ -3,7 +3,7 @@
 // reveal steps take with their drawings.
 #include "graphics/fonts.h"
 #include "session/module1.h"
-#include "tutorial/engine/pages.h"
+#include "ui/tutorial/engine/pages.h"
 #include "ui/main_window/window1.h"
 #include "ui/toolkit/window.h"
 

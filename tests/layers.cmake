@@ -8,7 +8,7 @@ set(QV_LAYERS
   "session"                            # the practice's state and rules
   "sums"                               # the generators on their frame, making a sum
   "ui/toolkit"                         # the widgets every window is drawn with
-  "ui/printing,ui/info,tutorial"       # report printing, information windows, teaching pages
+  "ui/printing,ui/info,ui/tutorial"    # report printing, information windows, teaching pages
   "ui/main_window"                     # the main window and its dialogs
   "app")                               # start-up, menus, platform services
 

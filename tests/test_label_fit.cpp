@@ -7,7 +7,7 @@
 #include "graphics/fonts.h"
 #include "graphics/text_layout.h"
 #include "session/module1.h"
-#include "tutorial/engine/pages.h"
+#include "ui/tutorial/engine/pages.h"
 #include "ui/info/about_box.h"
 #include "ui/info/info_box.h"
 #include "ui/info/main_help.h"

@@ -9,7 +9,7 @@
 #include "ui/toolkit/window.h"
 #include "ui/printing/report_printing.h"
 #include "session/help_dispatch.h"
-#include "tutorial/engine/pages.h"
+#include "ui/tutorial/engine/pages.h"
 #include "ui/info/info_box.h"
 
 #include <QClipboard>

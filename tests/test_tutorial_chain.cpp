@@ -2,7 +2,7 @@
 // flag and a help number before and after the first sum, where Back and Next of every page of
 // the tour lead and whether they show, checked against a model of the tour written here on its
 // own terms (the tour as a list of topics, the included ones found by a plain search).
-#include "tutorial/chain.h"
+#include "ui/tutorial/chain.h"
 
 #include <QTest>
 #include <algorithm>

@@ -9,8 +9,8 @@
 #include "session/module1.h"
 #include "support/test_support.h"
 #include "support/page_checks.h"
-#include "tutorial/chain.h"
-#include "tutorial/engine/pages.h"
+#include "ui/tutorial/chain.h"
+#include "ui/tutorial/engine/pages.h"
 #include "ui/main_window/window1.h"
 
 #include <QtTest>

@@ -11,9 +11,9 @@
 #include "ui/toolkit/controls.h"
 #include "support/page_checks.h"
 #include "support/test_support.h"
-#include "tutorial/chain.h"
-#include "tutorial/engine/page.h"
-#include "tutorial/engine/pages.h"
+#include "ui/tutorial/chain.h"
+#include "ui/tutorial/engine/page.h"
+#include "ui/tutorial/engine/pages.h"
 #include "ui/main_window/window1.h"
 #include "ui/toolkit/window.h"
 

@@ -12,7 +12,7 @@
 // Set PAGESHOT_STAY=1 to leave the page on screen (for a screen grab of the whole display).
 #include "graphics/fonts.h"
 #include "session/module1.h"
-#include "tutorial/engine/pages.h"
+#include "ui/tutorial/engine/pages.h"
 #include "ui/main_window/window1.h"
 #include "ui/toolkit/window.h"
 

@@ -1,8 +1,8 @@
 #include "page_checks.h"
 
 #include "graphics/text_layout.h"
-#include "tutorial/chain.h"
-#include "tutorial/engine/pages.h"
+#include "ui/tutorial/chain.h"
+#include "ui/tutorial/engine/pages.h"
 #include "ui/main_window/window1.h"
 
 #include <QPainter>

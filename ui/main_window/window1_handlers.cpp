@@ -9,7 +9,7 @@
 #include "session/numbers.h"
 #include "session/seams.h"
 #include "sums/sum_start.h"
-#include "tutorial/engine/pages.h"
+#include "ui/tutorial/engine/pages.h"
 #include "ui/printing/report_printing.h"
 #include "session/report.h"
 

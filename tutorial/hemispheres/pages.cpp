@@ -1,9 +1,0 @@
-#include "tutorial/hemispheres/pages.h"
-
-#include "tutorial/hemispheres/help_windows.h"
-
-namespace tutorial::hemispheres {
-
-std::vector<PageEntry> pages() { return {entry<HelpWindow36>(), entry<HelpWindow37>(), entry<HelpWindow38>()}; }
-
-} // namespace tutorial::hemispheres

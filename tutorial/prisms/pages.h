@@ -1,9 +1,0 @@
-#pragma once
-// The pages of cubes, cuboids and prisms, for the page table (tutorial/engine/pages.cpp).
-#include "tutorial/engine/pages.h"
-
-#include <vector>
-
-namespace tutorial::prisms {
-std::vector<PageEntry> pages();
-}

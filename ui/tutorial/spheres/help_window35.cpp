@@ -1,0 +1,158 @@
+// HelpWindow35's layout data: 82 controls in creation order (their stacking order). The solution
+// lines set their mathematics with overlays over the blanks they leave: the π glyphs, the raised
+// 2s and 3s, the fraction 4/3 as an underlined numerator over a denominator, and the bars of the
+// square and cube roots. A few working lines lie on the window rather than in their box; they
+// are created last, above the overlays they cover, which still show through.
+#include "ui/tutorial/spheres/help_window35.h"
+
+#include "graphics/pictures.h"
+#include "ui/tutorial/engine/templates.h"
+
+using namespace tutorial;
+using namespace tutorial::tpl;
+
+namespace {
+// A text whose lines are kept whole: the answer line of Solution 1 runs a few pixels past its
+// label, still inside its box, rather than wrapping "(Ans.)" onto the text below.
+toolkit::Row unwrapped(toolkit::Row r) {
+    r.wraps = false;
+    return r;
+}
+} // namespace
+
+HelpWindow35::HelpWindow35() : Page(spec()) {}
+
+const PageSpec& HelpWindow35::spec() {
+    static const PageSpec page{
+        .className = "HelpWindow35",
+        .kind = PageKind::HelpWindow,
+        .rows = {
+            box("Rectangle3", {412, 32, 260, 101}, toolkit::rgb(235, 255, 229)),
+            body("StaticText2", {416, 37, 251, 91},
+                 "The volume of a sphere is 1098 cm . Calculate\r  (i) its radius and\r (ii) its surface area.\r(Take     = 3.142.)",
+                 "Rectangle3"),
+            piOverlay("StaticText30", {450, 74, 13, 12}, "StaticText2"),
+            overlay("StaticText3", 603, 35, "Rectangle3", "3"),
+            box("Rectangle2", {8, 32, 260, 101}, toolkit::rgb(255, 253, 201)),
+            body("StaticText1", {13, 37, 251, 91},
+                 "The diameter of a sphere is 10 cm. Find\r  (a) its volume and\r  (b) its surface area.\r(Take     = 3.142.)",
+                 "Rectangle2"),
+            piOverlay("StaticText49", {47, 74, 13, 12}, "StaticText1"),
+            figureFrame(),
+            figureArea(true),
+            closeButton(562),
+            nextButton(),
+            backButton(false, 504),
+            heading("StaticText41", 13, 15, "Example 1"),
+            heading("StaticText4", 416, 15, "Example 2"),
+            box("Rectangle4", {8, 157, 325, 158}, toolkit::rgb(255, 253, 201)),
+            body("StaticText5", {20, 190, 307, 24},
+                 "    Volume of sphere =      r\r",
+                 "Rectangle4"),
+            fractionOverlay("StaticText29", {133, 197, 19, 9}, "3", false, "StaticText5"),
+            piOverlay("StaticText54", {149, 191, 13, 12}, "StaticText5"),
+            body("StaticText21", {17, 268, 316, 17},
+                 "(b)  Surface area\t= 4   r",
+                 "Rectangle4"),
+            piOverlay("StaticText56", {129, 269, 13, 12}, "StaticText21"),
+            fractionOverlay("StaticText28", {136, 186, 14, 12}, "4", true, "Rectangle4"),
+            fractionOverlay("StaticText51", {138, 209, 14, 15}, "4", true, "Rectangle4"),
+            body("StaticText16", {16, 284, 316, 15},
+                 "                            = 4 x 3.142 x 5",
+                 "Rectangle4"),
+            overlay("StaticText53", 169, 297, "Rectangle4", "2"),
+            fractionOverlay("StaticText47", {158, 188, 14, 9}, "3", false, "Rectangle4"),
+            fractionOverlay("StaticText55", {205, 210, 14, 9}, "3", false, "Rectangle4"),
+            overlay("StaticText57", 142, 266, "Rectangle4", "2"),
+            overlay("StaticText6", 189, 281, "Rectangle4", "2"),
+            body("StaticText33", {13, 160, 311, 28},
+                 "(a)  Radius = 10 ÷ 2\r                   = 5 cm",
+                 "Rectangle4"),
+            box("Rectangle5", {348, 157, 325, 158}, toolkit::rgb(235, 255, 229)),
+            body("StaticText7", {354, 164, 318, 22},
+                 "(i)       r   = Volume of sphere",
+                 "Rectangle5"),
+            fractionOverlay("StaticText19", {364, 171, 19, 9}, "3", false, "StaticText7"),
+            piOverlay("StaticText58", {379, 165, 13, 12}, "StaticText7"),
+            fractionOverlay("StaticText17", {366, 160, 16, 16}, "4", true, "Rectangle5"),
+            body("StaticText20", {353, 181, 314, 25},
+                 "             x 3.142 x r   = 1098 \r                             r   = 1098 x 3 ÷ 4 ÷ 3.142",
+                 "Rectangle5"),
+            fractionOverlay("StaticText34", {379, 188, 19, 9}, "3", false, "StaticText20"),
+            overlay("StaticText61", 455, 191, "StaticText20", "3"),
+            fractionOverlay("StaticText32", {380, 177, 17, 11}, "4", true, "Rectangle5"),
+            overlay("StaticText59", 393, 161, "Rectangle5", "3"),
+            overlay("StaticText60", 454, 179, "Rectangle5", "3"),
+            body("StaticText18", {354, 256, 316, 17},
+                 "(ii)  Surface area\t= 4   r",
+                 "Rectangle5"),
+            piOverlay("StaticText38", {466, 257, 13, 12}, "StaticText18"),
+            body("StaticText26", {353, 270, 316, 15},
+                 "                            = 4 x 3.142 x 6.4",
+                 "Rectangle5"),
+            body("StaticText35", {353, 285, 319, 30},
+                 "                            = 514.785\r                            = 514.79 cm     (2 dec. places)   (Answer)",
+                 "Rectangle5"),
+            overlay("StaticText37", 513, 295, "StaticText35", "2"),
+            overlay("StaticText39", 479, 254, "Rectangle5", "2"),
+            overlay("StaticText63", 535, 267, "Rectangle5", "2"),
+            body("StaticText69", {353, 208, 320, 44},
+                 "                               r = √1098 x 3 ÷ 4 ÷ 3.142\r                                 = 6.399\r                     Radius = 6.40 cm  (2 dec. places)    (Answer)",
+                 "Rectangle5"),
+            text("StaticText62", {474, 203, 5, 9}, Font{"Helvetica", 9}, toolkit::rgb(0, 0, 0), "3", "Rectangle5", true),
+            heading("StaticText8", 13, 141, "Solution 1"),
+            heading("StaticText9", 348, 141, "Solution 2"),
+            box("Rectangle6", {8, 338, 325, 131}, toolkit::rgb(255, 237, 240)),
+            body("StaticText10", {13, 343, 311, 91},
+                 "The surface area of a sphere is 380 cm . Calculate\r  (i) its radius and\r (ii) its volume.\r(Take     = 3.142.)",
+                 "Rectangle6"),
+            piOverlay("StaticText64", {47, 380, 13, 12}, "StaticText10"),
+            overlay("StaticText22", 221, 341, "Rectangle6", "2"),
+            heading("StaticText11", 13, 323, "Example 3"),
+            box("Rectangle7", {348, 338, 325, 131}, toolkit::rgb(255, 237, 240)),
+            body("StaticText12", {353, 342, 319, 24},
+                 "(i)  4   r   = Area of sphere\r",
+                 "Rectangle7"),
+            piOverlay("StaticText24", {379, 343, 13, 12}, "StaticText12"),
+            overlay("StaticText68", 437, 353, "StaticText12", "2"),
+            body("StaticText46", {353, 355, 320, 56},
+                 "     4 x 3.142 x r   = 380\r                          r = √380 ÷ 4 ÷ 3.142\r                            = 5.498\r                Radius = 5.50 cm (2 dec. places)    (Answer)",
+                 "Rectangle7"),
+            overlay("StaticText25", 392, 340, "Rectangle7", "2"),
+            body("StaticText14", {352, 413, 307, 24},
+                 "(ii)  Volume of sphere =       r\r",
+                 "Rectangle7"),
+            fractionOverlay("StaticText27", {474, 420, 19, 9}, "3", false, "StaticText14"),
+            piOverlay("StaticText66", {491, 414, 13, 12}, "StaticText14"),
+            fractionOverlay("StaticText23", {477, 409, 14, 12}, "4", true, "Rectangle7"),
+            body("StaticText40", {360, 434, 298, 20},
+                 "                                 =    x 3.142 x 5.5",
+                 "Rectangle7"),
+            fractionOverlay("StaticText42", {474, 442, 19, 9}, "3", false, "StaticText40"),
+            fractionOverlay("StaticText43", {477, 431, 14, 15}, "4", true, "Rectangle7"),
+            overlay("StaticText45", 537, 451, "Rectangle7", "3"),
+            fractionOverlay("StaticText65", {500, 411, 14, 9}, "3", false, "Rectangle7"),
+            fractionOverlay("StaticText67", {555, 431, 14, 9}, "3", false, "Rectangle7"),
+            heading("StaticText13", 348, 323, "Solution 3"),
+            title(258, 4, "Spheres"),
+            body("StaticText36", {7, 213, 298, 20},
+                 "                                     =    x 3.142 x 5",
+                 nullptr),
+            fractionOverlay("StaticText50", {135, 221, 19, 9}, "3", false, "StaticText36"),
+            unwrapped(body("StaticText52", {7, 233, 315, 32},
+                           "                                     = 523.666 \r                                     = 523.67 cm    (2 dec. places)  (Ans.)\r",
+                           nullptr)),
+            overlay("StaticText48", 197, 243, "StaticText52", "3"),
+            body("StaticText31", {16, 299, 313, 23},
+                 "                            = 314.2 cm      (Answer)",
+                 nullptr),
+            bar("Line2", 479, 209, 589),
+            bar("Line1", 462, 368, 547),
+            body("StaticText44", {360, 453, 315, 18},
+                 "                                 = 697.00 cm    (2 dec. places)  (Ans.)\r",
+                 nullptr),
+        },
+        .figure = {.picture = &Pictures::Sphere1},
+    };
+    return page;
+}
