@@ -159,25 +159,27 @@ private slots:
         QVERIFY(RorW1[1].isEmpty());
     }
 
-    void repairedAnswerIsStored() {
-        using namespace Module1;
-        N = 1;
-        Ans1[1] = QStringLiteral(".50");
-        Ans2[1] = QStringLiteral("3");
-        QVERIFY(markAnswers(QStringLiteral(".5"), QStringLiteral("3")));
-        QCOMPARE(Y1[1], QStringLiteral("0.5"));
-        QCOMPARE(RorW, QStringLiteral("correct"));
+    // The report prints the stored answers: the repaired texts, without pasted blanks.
+    void repairedAnswerIsStored_data() {
+        QTest::addColumn<QString>("typed1");
+        QTest::addColumn<QString>("typed2");
+        QTest::addColumn<QString>("stored1");
+        QTest::addColumn<QString>("stored2");
+        QTest::newRow("typed") << ".5" << "3" << "0.5" << "3";
+        QTest::newRow("pasted with blanks") << " .5" << QStringLiteral("3\u00a0") << "0.5" << "3";
     }
-
-    // The report prints the stored answer: the number the pupil gave, without the blanks.
-    void pastedBlanksAreNotStored() {
+    void repairedAnswerIsStored() {
+        QFETCH(QString, typed1);
+        QFETCH(QString, typed2);
+        QFETCH(QString, stored1);
+        QFETCH(QString, stored2);
         using namespace Module1;
         N = 1;
         Ans1[1] = QStringLiteral(".50");
         Ans2[1] = QStringLiteral("3");
-        QVERIFY(markAnswers(QStringLiteral(" .5"), QStringLiteral("3\u00a0")));
-        QCOMPARE(Y1[1], QStringLiteral("0.5"));
-        QCOMPARE(Y2[1], QStringLiteral("3"));
+        QVERIFY(markAnswers(typed1, typed2));
+        QCOMPARE(Y1[1], stored1);
+        QCOMPARE(Y2[1], stored2);
         QCOMPARE(RorW, QStringLiteral("correct"));
     }
 
