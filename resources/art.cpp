@@ -657,7 +657,7 @@ QImage Prism1() {
 // the vertex letters itself, the far end's E and F one above the other at x 75 and G at
 // (110, 72): the far end stands right of E and F, with the top edge passing under E and the
 // hidden bottom edge under F, and G just under its corner. Those places leave the length CG
-// two pixels above the end of that page's "Length" pointer; the end "End" names is a pixel
+// two pixels above the end of that page's "Length" pointer; the end "End" names is two pixels
 // inside the triangle, the one "(Triangle EFG)" names inside the far end.
 QImage Prism() {
     Art a(120, 98);
