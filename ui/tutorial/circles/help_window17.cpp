@@ -112,7 +112,7 @@ const PageSpec& HelpWindow17::spec() {
             heading("StaticText13", 348, 308, "Solution 10"),
             title(259, 4, "Circles"),
         },
-        .figure = {.picture = &Pictures::Circle3, .marks = {caption("r", 62, 46), caption("R", 86, 62)}},
+        .figure = {.picture = &Pictures::Circle3, .marks = {caption("r", 60, 63), caption("R", 86, 51)}},
     };
     return page;
 }

@@ -196,8 +196,7 @@ void Page::repaintNow(const char* name) {
 }
 
 StepAction drawOn(const char* areaName, DrawList list) {
-    return {nullptr, [areaName, list = std::move(list)](Page& page) { drawList(list, page.ink(areaName)); },
-            areaName};
+    return {nullptr, [areaName, list](Page& page) { drawList(list, page.ink(areaName)); }, areaName, std::move(list)};
 }
 
 StepAction runTimer(const char* timerName) {

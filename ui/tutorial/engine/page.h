@@ -90,11 +90,14 @@ enum class PageKind { HelpWindow, RevisionPage, DetailsWindow };
 
 // One thing a reveal step does: show a control, or run a drawing hook of the page. `uses`
 // names the control a drawing or an animation action works on, so that the page's data can be
-// checked against its controls (a hook of the page's own names none).
+// checked against its controls (a hook of the page's own names none). A drawing list put on an
+// area's ink (drawOn) is kept here as well, so that what the step draws can be checked against
+// the pictures under it.
 struct StepAction {
     const char* show = nullptr;
     std::function<void(Page&)> draw;
     const char* uses = nullptr;
+    DrawList drawn{};
 };
 
 // Shows the named control (its own visible flag on).
