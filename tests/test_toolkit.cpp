@@ -117,6 +117,30 @@ public:
     }
 };
 
+// A link nested two deep in hosts without handlers (a box and a label on it), and beside them
+// a label with a release handler under a label without any.
+class Nest : public Window {
+public:
+    Nest() : Window(QStringLiteral("Nest")) {
+        using W = Nest;
+        build({.title = "Nest", .width = 240, .height = 160},
+              {{.kind = Kind::Rectangle, .name = "Box", .box = {10, 10, 180, 80}},
+               {.kind = Kind::TextLabel, .name = "Caption", .box = {20, 20, 160, 60}, .parent = "Box", .text = "see"},
+               {.kind = Kind::TextLabel, .name = "Link", .box = {30, 40, 40, 16}, .parent = "Caption", .text = "more",
+                .events = {on::MouseDown(&W::Link_MouseDown), on::MouseUp(&W::Link_MouseUp),
+                           on::MouseEnter(&W::Link_MouseEnter), on::MouseExit(&W::Link_MouseExit)}},
+               {.kind = Kind::TextLabel, .name = "Back", .box = {10, 110, 100, 20}, .text = "back",
+                .events = {on::MouseDown(&W::Link_MouseDown), on::MouseUp(&W::Back_MouseUp)}},
+               {.kind = Kind::TextLabel, .name = "Cover", .box = {0, 100, 200, 40}, .text = "over"}});
+    }
+    bool Link_MouseDown(int, int) { return true; }
+    void Link_MouseUp(int, int) { ++ups; }
+    void Link_MouseEnter() { ++enters; }
+    void Link_MouseExit() { ++exits; }
+    void Back_MouseUp(int, int) { ++backs; }
+    int ups = 0, enters = 0, exits = 0, backs = 0;
+};
+
 QColor pixel(QWidget& w, int x, int y) { return w.grab().toImage().pixelColor(x, y); }
 
 int inkedPixels(const QImage& img) {
@@ -446,6 +470,28 @@ private slots:
         QTest::mouseRelease(&link, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(w.ups, 1);
         QVERIFY(w.get<TextLabel>(QStringLiteral("Label")).testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    // The pointer as the platform delivers it, to the window, where Qt finds the receiver:
+    // it reaches a control with mouse handlers however deep its hosts nest it, and passes
+    // through a label without handlers to the control beneath.
+    void thePointerReachesNestedControls() {
+        Nest w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWindow* window = w.windowHandle();
+        QTest::mouseMove(window, QPoint(5, 5));
+        QTest::mouseMove(window, QPoint(50, 48));
+        QCOMPARE(w.enters, 1);
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(50, 48));
+        QCOMPARE(w.ups, 1);
+        QTest::mouseMove(window, QPoint(120, 60));  // on the host label, off the link
+        QCOMPARE(w.exits, 1);
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(120, 60));
+        QCOMPARE(w.ups, 1);
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(60, 120));
+        QCOMPARE(w.backs, 1);
+        QVERIFY(w.get<TextLabel>(QStringLiteral("Cover")).testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
     // ---- Sprite area ----

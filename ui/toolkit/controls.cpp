@@ -24,6 +24,12 @@ QString shownText(const QString& stored) {
     return t;
 }
 
+void reachPointer(QWidget& w) {
+    // A widget transparent for the mouse hides its whole subtree from the pointer.
+    for (QWidget* p = &w; p && !p->isWindow(); p = p->parentWidget())
+        p->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
 namespace {
 
 // Qt reads a single "&" in a caption as a mnemonic; the program's captions mean the sign.
@@ -273,7 +279,7 @@ int TextLabel::firstBaseline() const {
     return 2 + static_cast<int>(std::lround(fonts::lineHeight(style_.font()) * 0.77));
 }
 
-void TextLabel::takeMouse() { setAttribute(Qt::WA_TransparentForMouseEvents, false); }
+void TextLabel::takeMouse() { reachPointer(*this); }
 
 std::vector<TextLabel::ShownLine> TextLabel::shownLines() const {
     TextStyle plain = style_;

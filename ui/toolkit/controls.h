@@ -83,13 +83,22 @@ struct TextStyle {
 // Shows "&&" as one "&", as the layouts store label texts and captions.
 QString shownText(const QString& stored);
 
+// Lets the pointer reach a widget wherever it is nested. The controls that draw (labels,
+// shapes, areas) let the pointer through to what lies beneath them; but Qt looks for the
+// pointer's receiver only inside widgets that take the pointer, so a control that takes it
+// needs every host it is nested in to take it too. Such a host takes the pointer over its
+// whole box; it has no handler of its own, and a press on it outside what it holds goes on to
+// its window.
+void reachPointer(QWidget& w);
+
 // ---------------------------------------------------------------------------------------
 // Text label: plain text on no background of its own and with no margins. Carriage return
 // breaks a line; a wrapping label also breaks at blanks within its width; runs of blanks
 // are kept; a tab shows one blank wide; lines lie one pixel size apart, the first baseline
 // firstBaseline() below the top (2 px + 0.77 of the size). The underline runs under padded blanks too. Events: MouseEnter,
 // MouseExit, MouseDown, MouseUp; a label without mouse handlers lets the mouse through to
-// whatever lies beneath it (takeMouse()).
+// whatever lies beneath it (takeMouse()), unless it hosts a control that takes the mouse
+// (reachPointer()).
 //
 // A label shows its whole glyphs and underline even where its box is smaller than its text
 // (the layouts give raised digits 5 by 9 boxes, whose first baseline lies 10 px down): what
@@ -134,7 +143,8 @@ public:
     std::vector<ShownLine> shownLines() const;
     int firstBaseline() const;
 
-    // Lets the label receive the mouse (the builder calls it when a mouse event is bound).
+    // Lets the label receive the mouse, wherever it is nested (the builder does it when a
+    // mouse event is bound).
     void takeMouse();
 
     // What the text inks, underline included, in label pixels (empty for no ink); the label
