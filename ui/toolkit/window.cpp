@@ -304,6 +304,9 @@ void Window::build(const WindowSpec& spec, const std::vector<Row>& rows) {
             }
         }
         bindEvents(*c, row);
+        // A control that takes the pointer (a button, a field, one with a mouse handler) is
+        // reached through whatever hosts it.
+        if (QWidget* w = c->widget(); w && !w->testAttribute(Qt::WA_TransparentForMouseEvents)) reachPointer(*w);
     }
 }
 
@@ -344,7 +347,7 @@ void Window::bindEvents(Control& c, const Row& row) {
         }
         const bool mouse = b.event == Binding::Event::MouseDown || b.event == Binding::Event::MouseUp ||
                            b.event == Binding::Event::MouseEnter || b.event == Binding::Event::MouseExit;
-        if (mouse && c.widget()) c.widget()->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        if (mouse && c.widget()) reachPointer(*c.widget());
     }
 }
 

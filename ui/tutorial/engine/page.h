@@ -60,8 +60,9 @@
 //   - What a paint handler draws (the spec's canvas1/canvas2 lists, a Canvas1_Paint override)
 //     is drawn again at every paint, through the paint event's context g.
 //   - What a step draws (drawOn, a drawing hook through ink("CanvasN")) goes on the area's
-//     ink. Repaints that Qt makes by itself (an overlapping label shown, the window uncovered)
-//     keep the ink. A repaint the page asks for (repaintNow("Canvas2"), a new backdrop) leaves
+//     ink and shows at once, over what the paint handler drew at the last repaint: drawing is
+//     no repaint, and the handler does not run for it. Repaints that Qt makes by itself (the
+//     page shown) keep the ink. A repaint the page asks for (repaintNow("Canvas2"), a new backdrop) leaves
 //     only what the paint handler draws: the ink is cleared.
 //   - A page whose step drawings must stay until it closes, through its own repaints, lists
 //     the areas in PageSpec::keptInk.
