@@ -587,9 +587,10 @@ QImage Arc3() {
     a.line(O.x(), O.y(), Bin.x(), Bin.y());
     a.dot(O.x(), O.y());
     a.letter("O", 61, 93);
+    // A and B stand under the outer corners, outside the shaded part, below OA and OB.
     const QPointF A = polar(O, R, to), B = polar(O, R, from);
-    a.letter("A", A.x() - 2, A.y() - 3);
-    a.letter("B", B.x() - 7, B.y() - 3);
+    a.letter("A", A.x() - 2, A.y() + 14);
+    a.letter("B", B.x() - 6, B.y() + 14);
     return a.finish();
 }
 
@@ -651,11 +652,17 @@ QImage Prism1() {
 
 // A prism on a right-angled triangle: the triangular end in front, the length running back
 // to the upper right.
+// The sums write the base under the end, the upright side left of it and the slanted side on
+// the top face beside it. The prisms' revision page draws this picture at (40, 15) and writes
+// the vertex letters itself, the far end's E and F one above the other at x 75 and G at
+// (110, 72): the far end stands right of E and F, with the top edge passing under E and the
+// hidden bottom edge under F, and G just under its corner. Those places leave the length CG
+// two pixels above the end of that page's "Length" pointer; the end "End" names is two pixels
+// inside the triangle, the one "(Triangle EFG)" names inside the far end.
 QImage Prism() {
     Art a(120, 98);
-    // The slanted side leaves room on the top face for the length written beside it.
-    const QPointF F1(30, 76), F2(30, 40), F3(57, 76);  // right angle at F1
-    const QPointF d(56, -18);
+    const QPointF F1(28, 76), F2(28, 40), F3(54, 76);  // right angle at F1
+    const QPointF d(56, -13);
     const QPointF B1 = F1 + d, B2 = F2 + d, B3 = F3 + d;
     a.polygon({F2, F3, B3, B2}, kTop);
     a.polygon({F1, F2, F3}, kSide);
@@ -761,7 +768,9 @@ QImage Cylinder3() {
     curved.lineTo(t1);
     curved.closeSubpath();
     a.fillPath(curved, kDark, Qt::NoPen);
-    a.arc(b.x(), b.y(), r, r, touch, -180 - touch, hiddenPen());
+    // The far end's rim below the touching point is behind the solid and left out: most of it
+    // lies under the flat top, which the pages name "Rectangle", and what would show through the
+    // curved face is a pair of short dashes that read as marks on it.
     a.arc(b.x(), b.y(), r, r, 0, touch);
     a.line(t1.x(), t1.y(), t2.x(), t2.y());
     a.polygon({f + QPointF(-r, 0), f + QPointF(r, 0), b + QPointF(r, 0), b + QPointF(-r, 0)}, kTop);
@@ -920,17 +929,25 @@ QImage Sphere1() {
 }
 
 // A solid hemisphere resting on its curved surface, the flat circle on top with a radius.
+// The pages that show it point at its radius from above on the left: the hemisphere help
+// windows (the picture 10 and 5 pixels down) end their "Radius" pointers at (33, 31) of the
+// picture, the spheres' revision page (the picture at (65, 25)) at (40, 32). The radius runs
+// from the centre up to the left through both, one pixel up in seven, to the rim. The same
+// pages point at the flat face right of the centre and at the dome below it; the sums write
+// their labels under the dome's foot.
 QImage Sphere2() {
     Art a(120, 98);
-    const QPointF O(58, 36);
-    const double r = 39, ry = 10;  // the dome's foot clear of the label under it
+    const QPointF O(61, 35);
+    const double r = 39, ry = 10;
     QPainterPath dome;
     dome.moveTo(O.x() - r, O.y());
     dome.arcTo(QRectF(O.x() - r, O.y() - r, 2 * r, 2 * r), 180, 180);
     dome.closeSubpath();
     a.fillPath(dome, kSide);
     a.ellipse(O.x(), O.y(), r, ry, kTop);
-    a.line(O.x(), O.y(), O.x() - r, O.y());
+    // Where the line from the centre along (-7, -1) meets the rim ellipse.
+    const double s = 1 / std::sqrt(49 / (r * r) + 1 / (ry * ry));
+    a.line(O.x(), O.y(), O.x() - 7 * s, O.y() - s);
     a.dot(O.x(), O.y());
     return a.finish();
 }

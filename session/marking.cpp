@@ -8,9 +8,12 @@
 namespace marking {
 
 QString repairAnswer(const QString& typed) {
-    if (typed.startsWith(QLatin1Char('.'))) return QStringLiteral("0") + typed;
-    if (typed.startsWith(QLatin1String("-."))) return QStringLiteral("-0") + typed.mid(1);
-    return typed;
+    // A pasted answer often brings blanks along (a space, a tab, the no-break space of a web
+    // page or a document, a line break); around the number they say nothing about it.
+    const QString text = typed.trimmed();
+    if (text.startsWith(QLatin1Char('.'))) return QStringLiteral("0") + text;
+    if (text.startsWith(QLatin1String("-."))) return QStringLiteral("-0") + text.mid(1);
+    return text;
 }
 
 QString comparedText(const QString& repaired, const QString& unit, const QString& expected) {
@@ -29,6 +32,9 @@ QString comparedText(const QString& repaired, const QString& unit, const QString
 
 bool answerIsRight(const QString& repaired, const QString& unit, const QString& expected) {
     if (!numbers::isPlainDecimal(repaired)) return false;
+    // A number too large to be read as a double reads as infinity, which prints as no number
+    // at all; it can never be the answer to a sum.
+    if (!std::isfinite(numbers::Val(repaired))) return false;
     return numbers::sameText(comparedText(repaired, unit, expected), expected);
 }
 

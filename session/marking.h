@@ -4,7 +4,9 @@
 
 namespace marking {
 
-// ".5" -> "0.5", "." -> "0.", "-.5" -> "-0.5"; anything else unchanged.
+// Blanks around the answer (any white space: blanks, tabs, no-break spaces, line breaks) are
+// dropped; then ".5" -> "0.5", "." -> "0.", "-.5" -> "-0.5". Nothing else changes: a blank
+// inside the number stays, and keeps the answer from being a plain number.
 QString repairAnswer(const QString& typed);
 
 // The text a (repaired) typed answer is compared as, given its unit and the expected text.
@@ -12,7 +14,7 @@ QString comparedText(const QString& repaired, const QString& unit, const QString
 
 // An answer is right when its compared text equals the expected answer text (case ignored).
 // A text that is no plain decimal number is never right, even where a reader that stops
-// early would read a value equal to the expected one.
+// early would read a value equal to the expected one; nor is a number too large to read.
 bool answerIsRight(const QString& repaired, const QString& unit, const QString& expected);
 
 // Stores the typed answers of sum N, repairs them, gives each a tick or a cross, counts the

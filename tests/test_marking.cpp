@@ -18,6 +18,15 @@ private slots:
         QTest::newRow("minus point") << "-.5" << "-0.5";
         QTest::newRow("untouched") << "12.5" << "12.5";
         QTest::newRow("untouched minus") << "-1.5" << "-1.5";
+        // Pasting brings blanks along; those around the number go, before the point repairs.
+        QTest::newRow("blank before") << " 69.71" << "69.71";
+        QTest::newRow("blanks after") << "69.71  " << "69.71";
+        QTest::newRow("tab and line break") << "\t69.71\r\n" << "69.71";
+        QTest::newRow("no-break spaces") << QStringLiteral("\u00a069.71\u202f") << "69.71";
+        QTest::newRow("blank, then point") << " .5" << "0.5";
+        QTest::newRow("blank, then minus point") << "\t-.5 " << "-0.5";
+        QTest::newRow("blank inside stays") << " 69 .71 " << "69 .71";
+        QTest::newRow("blanks only") << " \t" << "";
     }
     void repairs() {
         QFETCH(QString, typed);
@@ -59,6 +68,22 @@ private slots:
         QTest::newRow("12: pasted 12cm") << 12.0 << "cm" << "12cm" << false;
         QTest::newRow("0: pasted letters") << 0.0 << "cm" << "abc" << false;
         QTest::newRow("negative never right") << 3.0 << "cm" << "-3" << false;
+        // Blanks around a right number leave it right; nothing else about it changes.
+        QTest::newRow("69.71: pasted ' 69.71'") << 69.71 << "cm" << " 69.71" << true;
+        QTest::newRow("69.71: pasted tab, no-break space") << 69.71 << "cm" << QStringLiteral("\t69.71\u00a0") << true;
+        QTest::newRow("12: pasted ' 12. '") << 12.0 << "cm" << " 12. " << true;
+        QTest::newRow("0.5: pasted ' .5'") << 0.5 << "cm" << " .5" << true;
+        QTest::newRow("angle 22.5: pasted '22.50 '") << 22.5 << "°" << "22.50 " << true;
+        QTest::newRow("12.50: pasted ' 12.500' (three decimals)") << 12.5 << "cm" << " 12.500" << false;
+        QTest::newRow("12: pasted ' 13 '") << 12.0 << "cm" << " 13 " << false;
+        QTest::newRow("69.71: pasted '69 .71'") << 69.71 << "cm" << "69 .71" << false;
+        QTest::newRow("69.71: pasted '6 9.71'") << 69.71 << "cm" << "6 9.71" << false;
+        QTest::newRow("0: pasted blanks") << 0.0 << "cm" << "  " << false;
+        QTest::newRow("3: pasted ' -3'") << 3.0 << "cm" << " -3" << false;
+        // Too many digits to read as a double: infinity, which is no answer to any sum.
+        QTest::newRow("0: pasted 351 digits") << 0.0 << "cm" << QString(351, QLatin1Char('9')) << false;
+        QTest::newRow("0.00: pasted 351 digits") << 0.0001 << "cm" << QString(351, QLatin1Char('9')) << false;
+        QTest::newRow("0: pasted 351 zeros") << 0.0 << "cm" << QString(351, QLatin1Char('0')) << true;
     }
     void answers() {
         QFETCH(double, exact);
@@ -134,13 +159,27 @@ private slots:
         QVERIFY(RorW1[1].isEmpty());
     }
 
+    // The report prints the stored answers: the repaired texts, without pasted blanks.
+    void repairedAnswerIsStored_data() {
+        QTest::addColumn<QString>("typed1");
+        QTest::addColumn<QString>("typed2");
+        QTest::addColumn<QString>("stored1");
+        QTest::addColumn<QString>("stored2");
+        QTest::newRow("typed") << ".5" << "3" << "0.5" << "3";
+        QTest::newRow("pasted with blanks") << " .5" << QStringLiteral("3\u00a0") << "0.5" << "3";
+    }
     void repairedAnswerIsStored() {
+        QFETCH(QString, typed1);
+        QFETCH(QString, typed2);
+        QFETCH(QString, stored1);
+        QFETCH(QString, stored2);
         using namespace Module1;
         N = 1;
         Ans1[1] = QStringLiteral(".50");
         Ans2[1] = QStringLiteral("3");
-        QVERIFY(markAnswers(QStringLiteral(".5"), QStringLiteral("3")));
-        QCOMPARE(Y1[1], QStringLiteral("0.5"));
+        QVERIFY(markAnswers(typed1, typed2));
+        QCOMPARE(Y1[1], stored1);
+        QCOMPARE(Y2[1], stored2);
         QCOMPARE(RorW, QStringLiteral("correct"));
     }
 

@@ -569,6 +569,50 @@ private slots:
         QCOMPARE(field("Answer1").text(), QStringLiteral("3,5"));
     }
 
+    // Paste brings in what the key filter keeps out. Blanks around a right answer leave it
+    // right, from the field to the mark beside it, the score and the answer kept for the
+    // report; a blank inside the number still makes it wrong. %1 is the expected answer's
+    // first character, %2 the rest of it.
+    void pastedBlanksAroundAnAnswer_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("blank before") << " %1%2" << true;
+        QTest::newRow("blanks around") << " %1%2 " << true;
+        QTest::newRow("tab after") << "%1%2\t" << true;
+        QTest::newRow("no-break spaces") << QStringLiteral("\u00a0%1%2\u00a0") << true;
+        QTest::newRow("narrow no-break space") << QStringLiteral("\u202f%1%2") << true;
+        QTest::newRow("line break after") << "%1%2\n" << true;
+        QTest::newRow("blank inside") << "%1 %2" << false;
+        QTest::newRow("no-break space inside") << QStringLiteral("%1\u00a0%2") << false;
+    }
+    void pastedBlanksAroundAnAnswer() {
+        QFETCH(QString, pattern);
+        QFETCH(bool, right);
+        startWith({1});
+        const QString expected = Module1::Ans1[1];
+        QVERIFY(expected.size() >= 2);
+        const QString pasted = pattern.arg(expected.left(1), expected.mid(1));
+        QVERIFY2(pasted.size() <= field("Answer1").textLimit(), qPrintable(pasted));
+        QApplication::clipboard()->setText(pasted);
+        field("Answer1").setFocus();
+        QTest::keyClick(&field("Answer1"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field("Answer1").text(), pasted);
+        QTest::keyClicks(&field("Answer2"), wrong(Module1::Ans2[1]));
+        button("OKButton").Push();
+
+        QVERIFY(button("OKButton").isHidden());
+        QCOMPARE(label("StaticText38").text(), right ? Module1::Tik : Module1::Cros);
+        QCOMPARE(label("StaticText39").text(), Module1::Cros);
+        QCOMPARE(Module1::RorW, right ? QStringLiteral("only partly correct") : QStringLiteral("wrong"));
+        QCOMPARE(label("ScoreText").text(), right ? QStringLiteral("5") : QStringLiteral("0"));
+        // The correct answer shown beside the pupil's is the same number, with its mark.
+        QCOMPARE(label("StaticText27").text(), expected);
+        // The field keeps what was pasted; the answer kept for the report has no blanks
+        // around it.
+        QCOMPARE(field("Answer1").text(), pasted);
+        QCOMPARE(Module1::Y1[1], right ? expected : pasted.trimmed());
+    }
+
     // After marking the pupil's own answers stay readable in the disabled fields.
     void markedAnswersStayReadable() {
         startWith({1});

@@ -6,6 +6,7 @@
 
 #include <QEnterEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QtTest>
 
 using namespace toolkit;
@@ -115,6 +116,51 @@ public:
         Close();
         toolkit::show<Probe>();
     }
+};
+
+// A link nested two deep in hosts without handlers (a box and a label on it), and beside them
+// a label with a release handler under a label without any.
+class Nest : public Window {
+public:
+    Nest() : Window(QStringLiteral("Nest")) {
+        using W = Nest;
+        build({.title = "Nest", .width = 240, .height = 160},
+              {{.kind = Kind::Rectangle, .name = "Box", .box = {10, 10, 180, 80}},
+               {.kind = Kind::TextLabel, .name = "Caption", .box = {20, 20, 160, 60}, .parent = "Box", .text = "see"},
+               {.kind = Kind::TextLabel, .name = "Link", .box = {30, 40, 40, 16}, .parent = "Caption", .text = "more",
+                .events = {on::MouseDown(&W::Link_MouseDown), on::MouseUp(&W::Link_MouseUp),
+                           on::MouseEnter(&W::Link_MouseEnter), on::MouseExit(&W::Link_MouseExit)}},
+               {.kind = Kind::TextLabel, .name = "Back", .box = {10, 110, 100, 20}, .text = "back",
+                .events = {on::MouseDown(&W::Link_MouseDown), on::MouseUp(&W::Back_MouseUp)}},
+               {.kind = Kind::TextLabel, .name = "Cover", .box = {0, 100, 200, 40}, .text = "over"}});
+    }
+    bool Link_MouseDown(int, int) { return true; }
+    void Link_MouseUp(int, int) { ++ups; }
+    void Link_MouseEnter() { ++enters; }
+    void Link_MouseExit() { ++exits; }
+    void Back_MouseUp(int, int) { ++backs; }
+    int ups = 0, enters = 0, exits = 0, backs = 0;
+};
+
+// A drawing area whose paint handler draws a square and a word in the colour of the moment,
+// and counts its runs.
+class Sketch : public Window {
+public:
+    Sketch() : Window(QStringLiteral("Sketch")) {
+        build({.title = "Sketch", .width = 100, .height = 80},
+              {{.kind = Kind::DrawingArea, .name = "Area", .box = {10, 10, 60, 40}, .events = {on::Paint(&Sketch::Area_Paint)}}});
+    }
+    DrawingArea& area() const { return get<DrawingArea>(QStringLiteral("Area")); }
+    void Area_Paint(DrawingContext& g) {
+        ++paints;
+        g.ForeColor = colour;
+        g.FillRect(0, 0, 10, 10);
+        g.TextFont = QStringLiteral("Times");
+        g.TextSize = 14;
+        g.DrawString(QStringLiteral("ab"), 12, 30);
+    }
+    QColor colour = QColor(0, 0, 255);
+    int paints = 0;
 };
 
 QColor pixel(QWidget& w, int x, int y) { return w.grab().toImage().pixelColor(x, y); }
@@ -416,6 +462,52 @@ private slots:
         QCOMPARE(inkedPixels(area.ink()), 0);
     }
 
+    // A drawing on the area's own context shows at once and runs no paint: what the handler
+    // drew at the last repaint stays under it, also in a picture of the window. A repaint that
+    // the program asks for, or the area shown again, runs the handler.
+    void drawingOnTheInkIsNoRepaint() {
+        Sketch w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.paints, 1);
+        // On screen, as the handler drew it on the window.
+        const auto onScreen = [&w] { return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32); };
+        const QImage first = onScreen();
+        QCOMPARE(first.pixelColor(12, 12), QColor(0, 0, 255));
+
+        w.colour = QColor(255, 0, 0);
+        w.area().context().FillRect(40, 0, 5, 5);  // ink, as a step draws
+        QCoreApplication::processEvents();
+        QImage now = onScreen();
+        QCOMPARE(w.paints, 1);
+        QCOMPARE(now.pixelColor(52, 12), QColor(0, 0, 0));   // the ink shows
+        QCOMPARE(now.pixelColor(12, 12), QColor(0, 0, 255));  // over the handler's last square
+        // The whole of what the handler drew, its text too, to the pixel; only the ink is new.
+        QImage expected = first;
+        for (int y = 10; y < 15; ++y)
+            for (int x = 50; x < 55; ++x) expected.setPixelColor(x, y, QColor(0, 0, 0));
+        QCOMPARE(now, expected);
+        QCOMPARE(w.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);  // a picture is no repaint
+        QCOMPARE(w.area().rendered().pixelColor(2, 2), QColor(0, 0, 255));
+        QCOMPARE(w.paints, 1);
+
+        w.area().Refresh();  // the program's repaint: the handler draws afresh, the ink is gone
+        QCOMPARE(w.area().rendered().pixelColor(2, 2), QColor(255, 0, 0));  // as it will show
+        QCOMPARE(w.paints, 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.paints, 3);
+        now = w.grab().toImage();
+        QCOMPARE(now.pixelColor(12, 12), QColor(255, 0, 0));
+        QCOMPARE(now.pixelColor(52, 12), first.pixelColor(52, 12));
+
+        w.colour = QColor(0, 128, 0);
+        w.area().hide();
+        w.area().show();  // shown again: drawn afresh
+        QCoreApplication::processEvents();
+        QCOMPARE(w.grab().toImage().pixelColor(12, 12), QColor(0, 128, 0));
+    }
+
     void backdropShowsUnderThePaint() {
         Probe w;
         auto& area = w.get<DrawingArea>(QStringLiteral("Area"));
@@ -446,6 +538,28 @@ private slots:
         QTest::mouseRelease(&link, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(w.ups, 1);
         QVERIFY(w.get<TextLabel>(QStringLiteral("Label")).testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    // The pointer as the platform delivers it, to the window, where Qt finds the receiver:
+    // it reaches a control with mouse handlers however deep its hosts nest it, and passes
+    // through a label without handlers to the control beneath.
+    void thePointerReachesNestedControls() {
+        Nest w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWindow* window = w.windowHandle();
+        QTest::mouseMove(window, QPoint(5, 5));
+        QTest::mouseMove(window, QPoint(50, 48));
+        QCOMPARE(w.enters, 1);
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(50, 48));
+        QCOMPARE(w.ups, 1);
+        QTest::mouseMove(window, QPoint(120, 60));  // on the host label, off the link
+        QCOMPARE(w.exits, 1);
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(120, 60));
+        QCOMPARE(w.ups, 1);
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(60, 120));
+        QCOMPARE(w.backs, 1);
+        QVERIFY(w.get<TextLabel>(QStringLiteral("Cover")).testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
     // ---- Sprite area ----

@@ -20,6 +20,7 @@
 #include "ui/toolkit/window.h"
 
 #include <QFontMetricsF>
+#include <QScreen>
 #include <QtTest>
 #include <set>
 
@@ -664,6 +665,56 @@ private slots:
         QVERIFY(continueButton().isEnabled() && !continueButton().isHidden());
         QVERIFY(!shown(revision(), "StaticText3"));
         QVERIFY(blank(canvas2().rendered()));
+    }
+
+    // What Canvas2 shows on screen while the pupil presses "Continue": a step's drawing shows at
+    // once over what the paint drew at the last repaint, and runs no paint. So after step 5
+    // PQRS carries no "4 cm", red T or right angle, and after step 6 the triangle is not yet
+    // orange; step 7 fills it, and the slide's repaints bring the labels back. A picture of the
+    // page (as pageshot takes one) shows the same as the screen.
+    void aStepsDrawingRunsNoPaint() {
+        QVERIFY(tutorial::openPage(QStringLiteral("Revision2")));
+        Revision2& w = revision();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect box(canvas2().mapTo(&w, QPoint(0, 0)), canvas2().size());
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            const QImage shown = w.screen()->grabWindow(w.winId(), box.x(), box.y(), box.width(), box.height()).toImage();
+            const QImage picture = w.grab(box).toImage();
+            [&] { QCOMPARE(picture.convertToFormat(shown.format()), shown); }();
+            return shown.convertToFormat(QImage::Format_ARGB32);
+        };
+        for (int step = 1; step <= 5; ++step) {
+            pressContinue(1);
+            onScreen();
+        }
+        QImage shown = onScreen();
+        QCOMPARE(countColour(shown, QRect(81, 25, 119, 1), kBlack), 119);  // SR
+        QVERIFY(countDark(shown, QRect(18, 106, 14, 16)) > 10);            // "P"
+        QCOMPARE(countDark(shown, QRect(84, 58, 30, 14)), 0);              // no "4 cm"
+        QCOMPARE(countReddish(shown, QRect(74, 106, 14, 14)), 0);          // no red T
+        QCOMPARE(countColour(shown, QRect(81, 95, 10, 10), kGrey), 0);     // no right angle
+
+        pressContinue(1);
+        shown = onScreen();
+        QVERIFY(countDark(shown, QRect(84, 58, 30, 14)) > 20);             // "4 cm" now
+        QVERIFY(countReddish(shown, QRect(74, 106, 14, 14)) > 10);         // the red T
+        QCOMPARE(countColour(shown, QRect(81, 95, 10, 1), kGrey), 10);     // the right angle
+        QCOMPARE(countColour(shown, QRect(80, 30, 1, 70), kGrey), 70);     // the height ST, grey
+        QCOMPARE(countColour(shown, QRect(20, 25, 61, 81), kOrange), 0);  // the triangle not yet orange
+
+        pressContinue(1);
+        shown = onScreen();
+        QVERIFY(countColour(shown, QRect(60, 80, 15, 15), kOrange) >= 15 * 14);  // orange at once
+        QVERIFY(QTest::qWaitFor([&] { return continueButton().isEnabled(); }, 10000));
+        shown = onScreen();
+        // The slide's repaints: the labels drawn by the paint, the triangle on QU, and the
+        // grey old sides and the "U" drawn over the last of them.
+        QVERIFY(countDark(shown, QRect(84, 58, 30, 14)) > 20);
+        QVERIFY(countReddish(shown, QRect(74, 106, 14, 14)) > 10);
+        QVERIFY(is(shown, 190, 95, kOrange));
+        QCOMPARE(countColour(shown, QRect(21, 105, 58, 1), kGrey), 58);
+        QVERIFY(countReddish(shown, QRect(194, 106, 14, 14)) > 10);
     }
 
     // What a repaint that the page asks for keeps: only what Canvas2's paint draws, from the

@@ -809,34 +809,48 @@ private slots:
         QCOMPARE(c1.rendered(), pyramid);
     }
 
-    // The link to the details: its text answers the pointer, and a click on the label or on
-    // the box opens the details over the page, which stays at its step.
+    // The link to the details, with the pointer sent to the page's window as the platform
+    // delivers it, so that Qt's own routing finds the receiver: its text answers the pointer,
+    // and a click on the label or on the edge of the box beside it opens the details over the
+    // page, which stays at its step. Return closes the details.
     void theDetailsLinkOpensTheDetails() {
         QVERIFY(tutorial::openPage(QStringLiteral("Revision9")));
         Window& w = *page("Revision9");
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         for (int i = 0; i < 17; ++i) w.get<PushButton>(QStringLiteral("PushButton1")).Push();
         auto& link = w.get<TextLabel>(QStringLiteral("StaticText59"));
         QVERIFY(link.isVisible());
         QCOMPARE(link.text(), QStringLiteral(" More..."));
-        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QCoreApplication::sendEvent(&link, &enter);
+        QWindow* window = w.windowHandle();
+        const QPoint onLink = windowPos(w, QStringLiteral("StaticText59")) + QPoint(20, 8);
+        const QPoint offLink = onLink + QPoint(0, 30);  // lower in the same box
+        QTest::mouseMove(window, offLink);  // the pointer comes into the window beside the link
+        QCOMPARE(link.text(), QStringLiteral(" More..."));
+        QTest::mouseMove(window, onLink);
         QCOMPARE(link.text(), QStringLiteral(" Click"));
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(&link, &leave);
+        QTest::mouseMove(window, offLink);
         QCOMPARE(link.text(), QStringLiteral(" More..."));
 
         const std::set<QString> before = shownControls(w);
-        QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(20, 8));
+        const auto closeDetailsWithReturn = [] {
+            Window* details = page("DetailsWindow");
+            QVERIFY(details);
+            QVERIFY(QTest::qWaitForWindowExposed(details));
+            QTest::keyClick(details->windowHandle(), Qt::Key_Return);
+            settle();
+            QVERIFY(!page("DetailsWindow"));
+        };
+        QTest::mouseClick(window, Qt::LeftButton, {}, onLink);
         QVERIFY(page("DetailsWindow"));
         QCOMPARE(page("Revision9"), &w);
+        closeDetailsWithReturn();
         QCOMPARE(shownControls(w), before);
-        push("DetailsWindow", "PushButton1");
-        QVERIFY(!page("DetailsWindow"));
 
-        auto& box = w.get<RectangleShape>(QStringLiteral("Rectangle7"));
-        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(0, 0));
+        // The box's left edge, which the label leaves uncovered.
+        QTest::mouseClick(window, Qt::LeftButton, {}, windowPos(w, QStringLiteral("Rectangle7")) + QPoint(0, 7));
         QVERIFY(page("DetailsWindow"));
-        push("DetailsWindow", "PushButton1");
+        closeDetailsWithReturn();
+        QCOMPARE(shownControls(w), before);
         // "Continue" goes on from where the page was.
         push("Revision9", "PushButton1");
         QVERIFY(shown(w, "StaticText13"));

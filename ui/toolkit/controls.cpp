@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace toolkit {
 
@@ -22,6 +23,12 @@ QString shownText(const QString& stored) {
     QString t = stored;
     t.replace(QLatin1String("&&"), QLatin1String("&"));
     return t;
+}
+
+void reachPointer(QWidget& w) {
+    // A widget transparent for the mouse hides its whole subtree from the pointer.
+    for (QWidget* p = &w; p && !p->isWindow(); p = p->parentWidget())
+        p->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
 namespace {
@@ -273,7 +280,7 @@ int TextLabel::firstBaseline() const {
     return 2 + static_cast<int>(std::lround(fonts::lineHeight(style_.font()) * 0.77));
 }
 
-void TextLabel::takeMouse() { setAttribute(Qt::WA_TransparentForMouseEvents, false); }
+void TextLabel::takeMouse() { reachPointer(*this); }
 
 std::vector<TextLabel::ShownLine> TextLabel::shownLines() const {
     TextStyle plain = style_;
@@ -391,6 +398,7 @@ DrawingArea::~DrawingArea() = default;
 
 void DrawingArea::setAreaSize(int width, int height) {
     resize(width, height);
+    repaintDue_ = true;
     auto fresh = std::make_unique<Ink>(*this, width, height);
     // The drawing state lasts: a new size keeps the font, size, style and colour.
     fresh->TextFont = ink_->TextFont;
@@ -416,45 +424,62 @@ void DrawingArea::setBackdrop(const Picture& picture) {
     if (changed || !keepsInk_) Refresh();
 }
 
+void DrawingArea::askRepaint() {
+    repaintDue_ = true;
+    update();
+}
+
 void DrawingArea::Refresh() {
     if (!keepsInk_) ink_->clearInk();
-    update();
+    askRepaint();
 }
 
 void DrawingArea::clearInk() {
     ink_->clearInk();
-    update();
+    askRepaint();
 }
 
-void DrawingArea::paintOn(QPainter& p) {
+void DrawingArea::paintOn(QPainter& p, DrawingRecord* fresh) {
     p.setRenderHint(QPainter::Antialiasing, false);
     if (backdrop_ && !backdrop_->isNull()) p.drawImage(0, 0, *backdrop_);
-    if (events.Paint) {
-        DrawingContext g(width(), height());
-        g.setPainter(&p);
-        painting_ = true;
-        events.Paint(g);
-        painting_ = false;
+    if (!fresh) {
+        handlerDrew_.replay(p);
+    } else {
+        fresh->clear();
+        if (events.Paint) {
+            DrawingContext g(width(), height());
+            g.setPainter(&p);
+            g.setRecord(fresh);
+            painting_ = true;
+            events.Paint(g);
+            painting_ = false;
+        }
     }
     if (ink_->hasInk()) p.drawImage(0, 0, ink_->ink());
 }
 
 void DrawingArea::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    paintOn(p);
+    // Cleared first: a handler that asks for a repaint asks for the next one.
+    const bool repaint = std::exchange(repaintDue_, false);
+    paintOn(p, repaint ? &handlerDrew_ : nullptr);
 }
 
 QImage DrawingArea::rendered() {
     QImage img(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    paintOn(p);
+    // A due repaint is pictured as it will show, and left due: the picture is no repaint.
+    DrawingRecord scratch;
+    paintOn(p, repaintDue_ ? &scratch : nullptr);
     p.end();
     return img;
 }
 
 bool DrawingArea::event(QEvent* e) {
     if (deliverEnterExit(e, events)) return true;
+    // Coming into view, the area is drawn afresh.
+    if (e->type() == QEvent::Show) repaintDue_ = true;
     return QWidget::event(e);
 }
 void DrawingArea::mousePressEvent(QMouseEvent* e) { deliverPress(e, events, claimed_); }

@@ -66,6 +66,15 @@ void showWindow(Window& w) {
 
 // ---- Window ----
 
+namespace {
+// The program's window that was active last; it stays set after the window is hidden, until
+// another becomes active or it is destroyed.
+QPointer<Window>& lastActive() {
+    static QPointer<Window> w;
+    return w;
+}
+} // namespace
+
 Window::Window(const QString& className) : QWidget(nullptr), className_(className) {
     setObjectName(className);
 }
@@ -83,14 +92,23 @@ void Window::paintEvent(QPaintEvent* e) {
     if (backdrop_ && !backdrop_->isNull()) Pictures::draw(p, QPoint(0, 0), *backdrop_, e->rect());
 }
 
+void Window::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) lastActive() = this;
+    QWidget::changeEvent(e);
+}
+
 void Window::placeCentred() {
     if (placed_) return;
     placed_ = true;
-    QRect over;
+    // The window in front: the active one, or else the one last active. Hiding the active
+    // window leaves none active, and a page's Next and Back hide their page before they show
+    // the next; that page still lends its screen, where the pupil was looking.
     QWidget* front = QApplication::activeWindow();
-    const bool hasFront = front && front != this && front->isVisible();
-    if (hasFront && placement_ == Placement::OverFrontWindow) over = front->frameGeometry();
-    else if (QScreen* s = hasFront ? front->screen() : QGuiApplication::primaryScreen()) over = s->availableGeometry();
+    if (!front) front = lastActive().data();
+    if (front == this) front = nullptr;
+    QRect over;
+    if (front && front->isVisible() && placement_ == Placement::OverFrontWindow) over = front->frameGeometry();
+    else if (QScreen* s = front ? front->screen() : QGuiApplication::primaryScreen()) over = s->availableGeometry();
     if (over.isEmpty()) return;
     const QSize outer = frameGeometry().size().expandedTo(size());
     move(over.center() - QPoint(outer.width() / 2, outer.height() / 2));
@@ -286,6 +304,9 @@ void Window::build(const WindowSpec& spec, const std::vector<Row>& rows) {
             }
         }
         bindEvents(*c, row);
+        // A control that takes the pointer (a button, a field, one with a mouse handler) is
+        // reached through whatever hosts it.
+        if (QWidget* w = c->widget(); w && !w->testAttribute(Qt::WA_TransparentForMouseEvents)) reachPointer(*w);
     }
 }
 
@@ -326,7 +347,7 @@ void Window::bindEvents(Control& c, const Row& row) {
         }
         const bool mouse = b.event == Binding::Event::MouseDown || b.event == Binding::Event::MouseUp ||
                            b.event == Binding::Event::MouseEnter || b.event == Binding::Event::MouseExit;
-        if (mouse && c.widget()) c.widget()->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        if (mouse && c.widget()) reachPointer(*c.widget());
     }
 }
 

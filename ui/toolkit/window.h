@@ -79,8 +79,11 @@ public:
     // registry calls it once for a new window, before it is shown.
     void open();
 
-    // Centres the window over the active window, or on the primary screen when there is none;
-    // a window placed on the screen of the window in front centres on that window's screen.
+    // Places the window when it is first shown, by its placement: centred over the window in
+    // front, or centred on the free area of that window's screen (the part that panels leave).
+    // The window in front is the active window, or else the program's window that was active
+    // last: one just closed to show this one lends its screen. With neither, the window
+    // centres on the primary screen.
     void placeCentred();
 
 protected:
@@ -93,6 +96,7 @@ protected:
     }
 
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent*) override;
     void showEvent(QShowEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;

@@ -95,7 +95,7 @@ const PageSpec& HelpWindow18::spec() {
             fractionOverlay("StaticText38", {394, 232, 27, 16}, " 250 ", true, "StaticText7"),
             fractionOverlay("StaticText39", {398, 243, 19, 9}, "360", false, "StaticText7"),
             fractionOverlay("StaticText40", {394, 316, 27, 16}, " 250 ", true, "StaticText7"),
-            fractionOverlay("StaticText41", {398, 327, 19, 9}, "360", false, "StaticText7"),
+            fractionOverlay("StaticText48", {398, 327, 19, 9}, "360", false, "StaticText7"),
             piOverlay("StaticText42", {436, 321, 13, 12}, "StaticText7"),
             overlay("StaticText43", 448, 318, "StaticText7", "2"),
             fractionOverlay("StaticText44", {394, 340, 27, 16}, " 250 ", true, "StaticText7"),

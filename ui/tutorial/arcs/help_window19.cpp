@@ -93,7 +93,7 @@ const PageSpec& HelpWindow19::spec() {
             fractionOverlay("StaticText38", {374, 208, 27, 16}, " 260 ", true, "StaticText7"),
             fractionOverlay("StaticText39", {378, 219, 19, 9}, "360", false, "StaticText7"),
             fractionOverlay("StaticText40", {394, 304, 27, 16}, " 260 ", true, "StaticText7"),
-            fractionOverlay("StaticText41", {398, 315, 19, 9}, "360", false, "StaticText7"),
+            fractionOverlay("StaticText48", {398, 315, 19, 9}, "360", false, "StaticText7"),
             piOverlay("StaticText42", {436, 309, 13, 12}, "StaticText7"),
             overlay("StaticText43", 448, 306, "StaticText7", "2"),
             fractionOverlay("StaticText44", {394, 328, 27, 16}, " 260 ", true, "StaticText7"),

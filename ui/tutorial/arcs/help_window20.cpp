@@ -93,7 +93,7 @@ const PageSpec& HelpWindow20::spec() {
             fractionOverlay("StaticText38", {374, 184, 27, 16}, " 124 ", true, "StaticText7"),
             fractionOverlay("StaticText39", {378, 195, 19, 9}, "360", false, "StaticText7"),
             angleOverlay("StaticText40", {394, 280, 27, 16}, "  x  ", "StaticText7"),
-            fractionOverlay("StaticText41", {398, 291, 19, 9}, "360", false, "StaticText7"),
+            fractionOverlay("StaticText48", {398, 291, 19, 9}, "360", false, "StaticText7"),
             piOverlay("StaticText42", {436, 285, 13, 12}, "StaticText7"),
             overlay("StaticText43", 448, 282, "StaticText7", "2"),
             fractionOverlay("StaticText44", {394, 304, 27, 16}, " 124 ", true, "StaticText7"),

@@ -103,7 +103,7 @@ const PageSpec& HelpWindow17::spec() {
                  "                    = 6.500\r"
                  "       Radius = 6.50 cm   (2 dec. places)   (Answer)", "Rectangle7"),
             piOverlay("StaticText40", {397, 342, 13, 12}, "StaticText12"),
-            overlay("StaticText41", 409, 339, "StaticText12", "2"),
+            overlay("StaticText46", 409, 339, "StaticText12", "2"),
             overlay("StaticText42", 454, 351, "StaticText12", "2"),
             overlay("StaticText43", 444, 375, "StaticText12", "2"),
             piOverlay("StaticText44", {390, 414, 13, 12}, "StaticText12"),
@@ -112,7 +112,7 @@ const PageSpec& HelpWindow17::spec() {
             heading("StaticText13", 348, 308, "Solution 10"),
             title(259, 4, "Circles"),
         },
-        .figure = {.picture = &Pictures::Circle3, .marks = {caption("r", 62, 46), caption("R", 86, 62)}},
+        .figure = {.picture = &Pictures::Circle3, .marks = {caption("r", 60, 63), caption("R", 86, 51)}},
     };
     return page;
 }

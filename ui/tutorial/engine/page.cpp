@@ -10,38 +10,34 @@
 
 namespace tutorial {
 
-const toolkit::WindowSpec& windowSpec(PageKind kind) {
-    // Every page is a fixed 680 by 510 dialog without a close box: it is left through its
-    // buttons. It keeps the pupil from the main window while open, without a nested loop.
-    static const toolkit::WindowSpec help{
-        .title = "Quadrivolumetta",
-        .width = 680,
-        .height = 510,
+namespace {
+
+// Every page is a fixed-size dialog without a close box, left only through its buttons, that
+// keeps the pupil from the main window while open, without a nested loop. Every page opens
+// centred on the screen of the window in front, not over that window: a page is nearly as
+// large as the main window, and centred over a main window dragged to a corner of the screen
+// it would stand partly off the screen.
+toolkit::WindowSpec pageWindow(const char* title, int width, int height, QColor background = {}) {
+    return {
+        .title = title,
+        .width = width,
+        .height = height,
         .frame = toolkit::Frame::Dialog,
         .modal = true,
         .resizable = false,
-    };
-    static const toolkit::WindowSpec revision{
-        .title = "Quadrivolumetta",
-        .width = 680,
-        .height = 510,
-        .frame = toolkit::Frame::Dialog,
-        .modal = true,
-        .resizable = false,
-        .background = toolkit::rgb(0xf7, 0xf7, 0xf7),
-    };
-    // A details window is a smaller modal dialog of its own colour, over the page that opened
-    // it, centred on its screen; it too is left only through its button.
-    static const toolkit::WindowSpec details{
-        .title = "Details",
-        .width = 331,
-        .height = 405,
-        .frame = toolkit::Frame::Dialog,
-        .modal = true,
-        .resizable = false,
-        .background = toolkit::rgb(0xf7, 0xf6, 0xd7),
+        .background = background,
         .placement = toolkit::Placement::ScreenOfFrontWindow,
     };
+}
+
+} // namespace
+
+const toolkit::WindowSpec& windowSpec(PageKind kind) {
+    static const toolkit::WindowSpec help = pageWindow("Quadrivolumetta", 680, 510);
+    static const toolkit::WindowSpec revision = pageWindow("Quadrivolumetta", 680, 510, toolkit::rgb(0xf7, 0xf7, 0xf7));
+    // A details window is a smaller dialog of its own colour, opened over the page that asks
+    // for it.
+    static const toolkit::WindowSpec details = pageWindow("Details", 331, 405, toolkit::rgb(0xf7, 0xf6, 0xd7));
     switch (kind) {
     case PageKind::HelpWindow: return help;
     case PageKind::RevisionPage: return revision;
@@ -200,8 +196,7 @@ void Page::repaintNow(const char* name) {
 }
 
 StepAction drawOn(const char* areaName, DrawList list) {
-    return {nullptr, [areaName, list = std::move(list)](Page& page) { drawList(list, page.ink(areaName)); },
-            areaName};
+    return {nullptr, [areaName, list](Page& page) { drawList(list, page.ink(areaName)); }, areaName, std::move(list)};
 }
 
 StepAction runTimer(const char* timerName) {

@@ -60,8 +60,9 @@
 //   - What a paint handler draws (the spec's canvas1/canvas2 lists, a Canvas1_Paint override)
 //     is drawn again at every paint, through the paint event's context g.
 //   - What a step draws (drawOn, a drawing hook through ink("CanvasN")) goes on the area's
-//     ink. Repaints that Qt makes by itself (an overlapping label shown, the window uncovered)
-//     keep the ink. A repaint the page asks for (repaintNow("Canvas2"), a new backdrop) leaves
+//     ink and shows at once, over what the paint handler drew at the last repaint: drawing is
+//     no repaint, and the handler does not run for it. Repaints that Qt makes by itself (the
+//     page shown) keep the ink. A repaint the page asks for (repaintNow("Canvas2"), a new backdrop) leaves
 //     only what the paint handler draws: the ink is cleared.
 //   - A page whose step drawings must stay until it closes, through its own repaints, lists
 //     the areas in PageSpec::keptInk.
@@ -90,11 +91,14 @@ enum class PageKind { HelpWindow, RevisionPage, DetailsWindow };
 
 // One thing a reveal step does: show a control, or run a drawing hook of the page. `uses`
 // names the control a drawing or an animation action works on, so that the page's data can be
-// checked against its controls (a hook of the page's own names none).
+// checked against its controls (a hook of the page's own names none). A drawing list put on an
+// area's ink (drawOn) is kept here as well, so that what the step draws can be checked against
+// the pictures under it.
 struct StepAction {
     const char* show = nullptr;
     std::function<void(Page&)> draw;
     const char* uses = nullptr;
+    DrawList drawn{};
 };
 
 // Shows the named control (its own visible flag on).
