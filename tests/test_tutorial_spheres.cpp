@@ -151,7 +151,7 @@ const TextRow kTexts[] = {
     {"HelpWindow38", "StaticText46",
      "                        r = √90 x 3 ÷ 2 ÷ 3.142\r                          = 3.502\r  Internal radius = 3.50 cm (2 dec. places)    (Answer)"},
     {"HelpWindow38", "StaticText62",
-     "Note: If the capacity is given in litres, convert it to cm   first.\r          1 litre = 1000 cm ."},
+     "Note: If the capacity is given in litres, convert it to cm   first.\r           1 litre = 1000 cm ."},
     {"HelpWindow38", "StaticText24",
      "(ii) External radius, R = 3.50 + 0.3\r                                   = 3.8 cm"},
     {"HelpWindow38", "StaticText14",
@@ -266,7 +266,7 @@ private slots:
             {"HelpWindow37", "StaticText46", 4, 14}, {"HelpWindow37", "StaticText40", 0, 37},
             {"HelpWindow37", "StaticText55", 1, 14}, {"HelpWindow37", "StaticText6", 3, 26},
             {"HelpWindow38", "StaticText12", 0, 7},  {"HelpWindow38", "StaticText24", 1, 35},
-            {"HelpWindow38", "StaticText40", 0, 26}, {"HelpWindow38", "StaticText62", 1, 10},
+            {"HelpWindow38", "StaticText40", 0, 26}, {"HelpWindow38", "StaticText62", 1, 11},
             {"HelpWindow38", "StaticText18", 0, 21}, {"HelpWindow38", "StaticText55", 4, 8},
         };
         for (const Lead& l : leads)

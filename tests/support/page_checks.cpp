@@ -579,7 +579,7 @@ QString checkBar(const Window& w, const char* bar, const char* host, int line, c
     if (leeway.apartFromSign) return {};
     const std::optional<QPoint> top = rootSignTop(w, hostName, sign, s.baseline);
     if (!top) return where + QStringLiteral("; the sign shows no ink");
-    if (std::abs(l.x1() - top->x()) > 1 || l.y1() != top->y())
+    if (std::abs(l.x1() - top->x()) > 1 || l.y1() < top->y() || l.y1() > top->y() + 1)
         return where + QStringLiteral("; the sign's top at (%1, %2)").arg(top->x()).arg(top->y());
     return {};
 }

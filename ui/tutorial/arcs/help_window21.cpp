@@ -34,7 +34,7 @@ const PageSpec& HelpWindow21::spec() {
                  " (ii) the perimeter of the sector.\r"
                  "(Take     = 3.142.)", "Rectangle3"),
             piOverlay("StaticText28", {452, 86, 13, 12}, "StaticText2"),
-            overlay("StaticText21", 585, 35, "Rectangle3"),
+            overlay("StaticText21", 586, 35, "Rectangle3"),
             box("Rectangle5", {345, 156, 328, 300}, secondExample()),
             body("StaticText7", {348, 297, 322, 105},
                  "(ii)  Perimeter of sector =        x 2   r + 2r\r"
@@ -94,7 +94,7 @@ const PageSpec& HelpWindow21::spec() {
             fractionOverlay("StaticText13", {40, 198, 19, 9}, "360", false, "StaticText5"),
             angleOverlay("StaticText12", {36, 187, 27, 16}, "  x  ", "StaticText5"),
             angleSought("StaticText29", {130, 203, 27, 16}, "StaticText5"),
-            overlay("StaticText3", 172, 278, "Rectangle4"),
+            overlay("StaticText3", 173, 278, "Rectangle4"),
             angleOverlay("StaticText10", {93, 163, 27, 16}, "  x  ", "Rectangle4"),
             angleOverlay("StaticText17", {123, 275, 27, 16}, "  x  ", "Rectangle4"),
             heading("StaticText8", 13, 140, "Solution 7"),

@@ -103,7 +103,7 @@ const PageSpec& Revision6::spec() {
             mark("StaticText51", {524, 451, 24, 10}, kDenominatorBold, titleGreen(), "360", "Rectangle5"),
             mark("StaticText52", {524, 439, 24, 13}, kNumeratorUpright, titleGreen(), "  y  ", "Rectangle5"),
             mark("StaticText31", {544, 411, 13, 14}, kDenominator, black(), "2", "Rectangle5"),
-            mark("StaticText49", {570, 442, 13, 14}, kDenominatorBold, titleGreen(), "2", "Rectangle5"),
+            mark("StaticText49", {571, 442, 13, 14}, kDenominatorBold, titleGreen(), "2", "Rectangle5"),
             // The minor sector's box.
             box("Rectangle6", {361, 251, 295, 95}, kBoxFill, false),
             text("StaticText12", {367, 284, 280, 18}, kHelv12, kBrown,

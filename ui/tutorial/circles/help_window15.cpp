@@ -67,8 +67,8 @@ const PageSpec& HelpWindow15::spec() {
                  "                                = 56.556\r"
                  "                                = 56.56 cm   (2 dec. places)   (Answer)", "Rectangle5"),
             piOverlay("StaticText28", {411, 165, 13, 12}, "StaticText7"),
-            overlay("StaticText29", 423, 162, "Rectangle5", "2"),
-            overlay("StaticText30", 421, 174, "StaticText7", "2"),
+            overlay("StaticText29", 424, 162, "Rectangle5", "2"),
+            overlay("StaticText30", 422, 174, "StaticText7", "2"),
             overlay("StaticText31", 422, 186, "StaticText7", "2"),
             bar("Line1", 447, 201, 529),
             piOverlay("StaticText32", {476, 249, 13, 12}, "StaticText7"),

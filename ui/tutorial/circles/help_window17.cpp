@@ -104,7 +104,7 @@ const PageSpec& HelpWindow17::spec() {
                  "       Radius = 6.50 cm   (2 dec. places)   (Answer)", "Rectangle7"),
             piOverlay("StaticText40", {397, 342, 13, 12}, "StaticText12"),
             overlay("StaticText46", 409, 339, "StaticText12", "2"),
-            overlay("StaticText42", 454, 351, "StaticText12", "2"),
+            overlay("StaticText42", 455, 351, "StaticText12", "2"),
             overlay("StaticText43", 444, 375, "StaticText12", "2"),
             piOverlay("StaticText44", {390, 414, 13, 12}, "StaticText12"),
             overlay("StaticText45", 407, 411, "StaticText12", "2"),

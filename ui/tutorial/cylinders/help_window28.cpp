@@ -72,7 +72,7 @@ const PageSpec& HelpWindow28::spec() {
                  "                     = 9.80 cm  (2 dec. places)   (Answer)\r", "Rectangle5"),
             piOverlay("StaticText14", {382, 172, 13, 12}, "StaticText7"),
             overlay("StaticText18", 442, 181, "StaticText7", "2"),
-            overlay("StaticText19", 534, 193, "StaticText7", "2"),
+            overlay("StaticText19", 535, 193, "StaticText7", "2"),
             overlay("StaticText17", 395, 169, "Rectangle5", "2"),
             heading("StaticText8", 13, 144, "Solution 3"),
             heading("StaticText9", 348, 144, "Solution 4"),
@@ -88,7 +88,7 @@ const PageSpec& HelpWindow28::spec() {
             overlay("StaticText12", 157, 275, "StaticText21", "2"),
             piOverlay("StaticText13", {184, 278, 13, 12}, "StaticText21"),
             overlay("StaticText6", 201, 287, "StaticText21", "2"),
-            bar("Line1", 147, 203, 255),
+            bar("Line1", 147, 204, 255),
         },
         .figure = {.picture = &Pictures::Cylinder1, .marks = {caption("Height", 81, 53)}},
     };

@@ -113,12 +113,12 @@ const PageSpec& HelpWindow29::spec() {
             overlay("StaticText24", 436, 349, "StaticText12", "2"),
             piOverlay("StaticText25", {377, 341, 13, 12}, "StaticText12"),
             overlay("StaticText46", 469, 414, "StaticText12", "2"),
-            overlay("StaticText47", 577, 361, "StaticText12", "2"),
+            overlay("StaticText47", 578, 361, "StaticText12", "2"),
             overlay("StaticText22", 554, 350, "StaticText12", "3"),
             overlay("StaticText43", 389, 338, "Rectangle7", "2"),
             heading("StaticText13", 348, 318, "Solution 7"),
             title(258, 4, "Cylinders"),
-            bar("Line1", 489, 203, 605),
+            bar("Line1", 489, 204, 605),
             body("StaticText18", {354, 255, 319, 58},
                  "(b) Surface area =    r   + 2   rh\r"
                  "                           = 3.142 x 8.29   + 2 x 3.142 x 8.29 x 10.2\r"

@@ -33,7 +33,7 @@ const PageSpec& HelpWindow30::spec() {
                  "  (b) its surface area.\r"
                  "(Take     = 3.142.)", "Rectangle2"),
             piOverlay("StaticText36", {47, 86, 13, 12}, "StaticText1"),
-            overlay("StaticText29", 111, 47, "StaticText1", "3"),
+            overlay("StaticText29", 111, 48, "StaticText1", "3"),
             figureFrame(),
             figureArea(true),
             closeButton(),

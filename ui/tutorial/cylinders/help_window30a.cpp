@@ -35,7 +35,7 @@ const PageSpec& HelpWindow30a::spec() {
                  "                               = 5.69 cm     (2 dec. places)   (Answer)", "Rectangle5"),
             piOverlay("StaticText17", {378, 206, 13, 12}, "StaticText7"),
             overlay("StaticText18", 426, 215, "StaticText7", "2"),
-            overlay("StaticText26", 553, 215, "StaticText7", "3"),
+            overlay("StaticText26", 554, 215, "StaticText7", "3"),
             overlay("StaticText14", 391, 203, "Rectangle5", "2"),
             body("StaticText19", {355, 347, 316, 88},
                  "       Volume of plastic = Ext. volume of cylinder - Capacity\r"
@@ -66,7 +66,7 @@ const PageSpec& HelpWindow30a::spec() {
                  "  (b) in cm , the volume of the plastic.\r"
                  "(Take     = 3.14.)", "Rectangle2"),
             piOverlay("StaticText36", {48, 98, 13, 12}, "StaticText1"),
-            overlay("StaticText31", 66, 83, "StaticText1", "3"),
+            overlay("StaticText31", 67, 83, "StaticText1", "3"),
             figureFrame(),
             figureArea(true),
             closeButton(),
@@ -83,7 +83,7 @@ const PageSpec& HelpWindow30a::spec() {
                  "      = 1.69 litres         (2 decimal places)    (Answer)"),
             overlay("StaticText6", 79, 312, "StaticText5", "2"),
             piOverlay("StaticText28", {65, 315, 13, 12}, "StaticText5"),
-            overlay("StaticText10", 107, 323, "StaticText5", "2"),
+            overlay("StaticText10", 108, 323, "StaticText5", "2"),
             overlay("StaticText30", 127, 336, "StaticText5", "3"),
             heading("StaticText8", 13, 144, "Solution 10"),
             heading("StaticText9", 348, 144, "Solution 11"),
@@ -104,7 +104,7 @@ const PageSpec& HelpWindow30a::spec() {
             body("StaticText27", {355, 167, 320, 36},
                  "Let the external height be H, the internal height be h.\r"
                  "Let the external radius be R and the internal radius be r."),
-            bar("Line1", 475, 229, 572),
+            bar("Line1", 475, 230, 572),
         },
         .figure = {.picture = &Pictures::Cylinder5, .marks = {caption("Height", 86, 53)}},
     };

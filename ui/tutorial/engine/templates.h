@@ -97,7 +97,8 @@ inline Row body(const char* name, Box b, const char* text, const char* parent = 
 }
 
 // An overlay: the raised "2" (or "3") of a unit or a power, Helvetica 10, 5 by 9, over the
-// blank its host text leaves.
+// blank its host text leaves. Its place leaves a column of ground between its ink and the
+// glyph it raises, and its ink touches no other text (the mark after it, a descender above).
 inline Row overlay(const char* name, int left, int top, const char* parent = nullptr, const char* text = "2") {
     return {.kind = Kind::TextLabel, .name = name, .box = {left, top, 5, 9}, .parent = parent, .text = text,
             .font = kHelv10, .color = black()};

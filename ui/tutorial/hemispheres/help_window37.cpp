@@ -28,7 +28,7 @@ const PageSpec& HelpWindow37::spec() {
             placed(6, body("StaticText10", {13, 38, 245, 83},
                            "The total surface area of a solid hemisphere is 50 cm . Calculate\r  (i) its radius and\r (ii) its volume.\r(Take     = 3.14.)",
                            "Rectangle2")),
-            placed(7, overlay("StaticText22", 57, 48, "StaticText10", "2")),
+            placed(7, overlay("StaticText22", 58, 48, "StaticText10", "2")),
             placed(8, piOverlay("StaticText64", {48, 87, 13, 12}, "StaticText10")),
             placed(9, figureFrame()),
             placed(10, figureArea(true)),

@@ -64,7 +64,7 @@ const PageSpec& HelpWindow5::spec() {
                  "The area of the parallelogram is 63 cm . ST = 6 cm and QR = 8 cm. Find\r"
                  "  (a) the length of PQ,\r"
                  "  (b) the perimeter of the parallelogram.", "Rectangle6"),
-            overlay("StaticText19", 219, 326, "Rectangle6"),
+            overlay("StaticText19", 220, 326, "Rectangle6"),
             heading("StaticText11", 13, 308, "Example 3"),
             box("Rectangle7", {345, 323, 328, 147}, thirdExample()),
             body("StaticText12", {353, 385, 313, 60},

@@ -28,7 +28,7 @@ const PageSpec& HelpWindow6::spec() {
                  "ST = 7.9 cm and PS = 10 cm. Find\r"
                  "   (i) the length of SU and\r"
                  "  (ii) the perimeter of the parallelogram.", "Rectangle3"),
-            overlay("StaticText6", 636, 35, "Rectangle3"),
+            overlay("StaticText6", 637, 35, "Rectangle3"),
             box("Rectangle2", {8, 32, 260, 101}, firstExample()),
             body("StaticText1", {15, 37, 251, 91},
                  "PQRS is a parallelogram. PQ = 11.3 cm, \r"

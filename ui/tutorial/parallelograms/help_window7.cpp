@@ -43,7 +43,7 @@ const PageSpec& HelpWindow7::spec() {
                  "AB = 9.6 cm and AH = 8 cm. Find\r"
                  "  (a) the length, BC and\r"
                  "  (b) the length of BK.", "Rectangle3"),
-            overlay("StaticText6", 638, 35, "Rectangle3"),
+            overlay("StaticText6", 639, 35, "Rectangle3"),
             box("Rectangle2", {8, 32, 260, 101}, firstExample()),
             body("StaticText1", {15, 37, 251, 91},
                  "ABCD is a parallelogram. AB = 8.5 cm, \r"

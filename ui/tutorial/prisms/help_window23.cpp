@@ -88,7 +88,7 @@ const PageSpec& HelpWindow23::spec() {
             overlay("StaticText24", 442, 334, nullptr),
             overlay("StaticText25", 441, 346, nullptr),
             // The bar of the square root over "81", from the top of its sign in the same way.
-            bar("Line2", 468, 373, 482),
+            bar("Line2", 468, 374, 482),
             overlay("StaticText26", 538, 253, nullptr),
             overlay("StaticText27", 441, 358, nullptr),
             body("StaticText28", {351, 195, 315, 37},

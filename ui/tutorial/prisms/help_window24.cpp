@@ -36,7 +36,7 @@ const PageSpec& HelpWindow24::spec() {
                  "The volume of a cuboid is 89 cm . Its length is 3 cm and its width is 2.2 cm. Find\r"
                  "  (a) its height and\r"
                  "  (b) its total surface area."),
-            overlay("StaticText3", 588, 35, nullptr, "3"),
+            overlay("StaticText3", 589, 35, nullptr, "3"),
             box("Rectangle4", {8, 160, 325, 155}, firstExample()),
             box("Rectangle5", {348, 160, 325, 155}, secondExample()),
             body("StaticText5", {14, 165, 316, 77},
@@ -84,7 +84,7 @@ const PageSpec& HelpWindow24::spec() {
                  "             = 2 x 10.5 x 7.4 + 2 x 10.5 x 15.8 + 2 x 7.4 x 15.8\r"
                  "             = 721.04 cm        (Answer)"),
             overlay("StaticText16", 124, 273, nullptr),
-            overlay("StaticText22", 248, 345, nullptr),
+            overlay("StaticText22", 249, 345, nullptr),
             body("StaticText23", {14, 428, 313, 49},
                  "(b)   Volume of cuboid = Length x Width x Height\r"
                  "                                    = 9.3 x 7.4 x 12.50\r"

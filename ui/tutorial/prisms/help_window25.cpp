@@ -55,7 +55,7 @@ const PageSpec& HelpWindow25::spec() {
                  "        = 11.4 x 9.4 + 11.4 x 25.6 + 9.4 x 25.6 + 14.8 x 25.6\r"
                  "        = 1018.52 cm        (Answer)"),
             overlay("StaticText35", 118, 309),
-            overlay("StaticText20", 456, 47, nullptr, "3"),
+            overlay("StaticText20", 457, 47, nullptr, "3"),
             fractionOverlay("StaticText10", {134, 187, 27, 16}, "1", true),
             fractionOverlay("StaticText11", {138, 198, 19, 9}, "2", false),
             overlay("StaticText29", 214, 213, nullptr, "3"),

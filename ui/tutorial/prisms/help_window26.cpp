@@ -70,7 +70,7 @@ const PageSpec& HelpWindow26::spec() {
                  "       = 220 + 54 x 11.7\r"
                  "       = 851.8 cm      (Answer)"),
             overlay("StaticText13", 434, 293),
-            overlay("StaticText3", 565, 205),
+            overlay("StaticText3", 566, 205),
         },
         .figure = {.picture = &Pictures::Prism2,
                    .marks = {caption("Length", 75, 60), caption("Cross-section", 20, 84), pointerLine(35, 60, 40, 76)}},

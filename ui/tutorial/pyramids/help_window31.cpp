@@ -50,7 +50,10 @@ const PageSpec& HelpWindow31::spec() {
             backButton(),
             heading("StaticText41", 13, 15, "Example 1"),
             heading("StaticText4", 416, 15, "Example 2"),
-            box("Rectangle4", {8, 157, 325, 158}, firstExample()),
+            // 8 pixels wider than the boxes on the right, into the gap between them, so that the
+            // answer line of StaticText52 ends inside it with "(Ans.)" whole; Example 3's box
+            // below it takes the same width, so that the left column keeps one edge.
+            box("Rectangle4", {8, 157, 333, 158}, firstExample()),
             body("StaticText5", {15, 162, 307, 24}, "(a)  Volume of pyramid =    Base area x Height\r", "Rectangle4"),
             denominator("StaticText29", 142, 169, "StaticText5", "3"),
             body("StaticText21", {17, 243, 316, 17}, "(b)  Surface area\t= Area of base + 4 sides", "Rectangle4"),
@@ -59,7 +62,7 @@ const PageSpec& HelpWindow31::spec() {
             denominator("StaticText50", 141, 191, "StaticText36", "3"),
             numerator("StaticText51", 137, 180, "Rectangle4"),
             // Its second line is a few pixels longer than the label is wide: it is kept on one
-            // line, and so lies over the box rather than nested in it, where the box's edge
+            // line, and the label lies over the box rather than nested in it, where its own box
             // would cut "(Ans.)".
             unwrapped(body("StaticText52", {18, 206, 322, 32},
                            "                                    = 514.304 \r"
@@ -85,7 +88,7 @@ const PageSpec& HelpWindow31::spec() {
             numerator("StaticText38", 521, 277, "Rectangle5"),
             heading("StaticText8", 13, 141, "Solution 1"),
             heading("StaticText9", 348, 141, "Solution 2"),
-            box("Rectangle6", {8, 338, 325, 131}, thirdExample()),
+            box("Rectangle6", {8, 338, 333, 131}, thirdExample()),
             body("StaticText10", {13, 343, 311, 91},
                  "The area of the four sides of a solid pyramid is 434 cm . Its height is 13.8 cm and its base is a square. Given that VM = 15.5 cm, calculate\r"
                  "   (i) the length of its base and\r"
@@ -118,7 +121,7 @@ const PageSpec& HelpWindow31::spec() {
                  "                                        = 3.26 cm  (2 dec. places)  (Ans.)"),
             denominator("StaticText34", 381, 188, "StaticText20", "3"),
             body("StaticText37", {350, 297, 313, 23}, "                                = 61.44 cm      (Answer)"),
-            bar("Line1", 473, 238, 503),
+            bar("Line1", 473, 239, 503),
         },
         .figure = {.picture = &Pictures::Pyramid1},
     };

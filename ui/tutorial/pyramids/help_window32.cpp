@@ -37,7 +37,7 @@ const PageSpec& HelpWindow32::spec() {
                  "BC = 8.1 cm, VM = 11.5 cm and VN = 12.3 cm. \r"
                  "Find (i) its height and\r"
                  "        (ii) its total surface area.", "Rectangle3"),
-            overlay("StaticText30", 630, 35, "Rectangle3", "3"),
+            overlay("StaticText30", 631, 35, "Rectangle3", "3"),
             box("Rectangle2", {8, 32, 260, 101}, firstExample()),
             body("StaticText1", {13, 37, 251, 91},
                  "The height of a solid rectangular pyramid is 11.7 cm. VM =12.1 cm, VN = 12.8 cm, \r"
@@ -51,7 +51,9 @@ const PageSpec& HelpWindow32::spec() {
             backButton(),
             heading("StaticText41", 13, 15, "Example 4"),
             heading("StaticText4", 416, 15, "Example 5"),
-            box("Rectangle4", {8, 160, 325, 240}, firstExample()),
+            // 10 pixels wider than the other boxes, into the gap beside it, so that the answer
+            // line of StaticText52 ends inside it with "(Ans.)" whole.
+            box("Rectangle4", {8, 160, 335, 240}, firstExample()),
             body("StaticText5", {15, 168, 307, 24}, "(a)  Volume of pyramid =    Base area x Height\r", "Rectangle4"),
             third("StaticText29", 143, 175, "StaticText5"),
             body("StaticText10", {15, 254, 316, 17}, "(b)  Surface area\t= Area of base + 4 sides", "Rectangle4"),
@@ -59,8 +61,8 @@ const PageSpec& HelpWindow32::spec() {
             body("StaticText36", {16, 192, 298, 20}, "                                     =    x 10.4 x 6.3  x 11.7", "Rectangle4"),
             third("StaticText50", 142, 197, "StaticText36"),
             numerator("StaticText51", 138, 186, "Rectangle4"),
-            // Its second line is longer than the box is wide: it is kept on one line, and so
-            // lies over the box rather than nested in it, where the box's edge would cut "(Ans.)".
+            // Its second line is longer than the label is wide: it is kept on one line, and the
+            // label lies over the box rather than nested in it, where its own box would cut "(Ans.)".
             unwrapped(body("StaticText52", {16, 210, 330, 32},
                            "                                     = 255.528\r"
                            "                                     = 255.53 cm    (2 dec. places)   (Ans.)\r")),

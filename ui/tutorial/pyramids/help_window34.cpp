@@ -69,7 +69,7 @@ const PageSpec& HelpWindow34::spec() {
             overlay("StaticText53", 181, 267, "StaticText16"),
             pi("StaticText56", 123, 256, "StaticText16"),
             pi("StaticText57", 157, 256, "StaticText16"),
-            overlay("StaticText54", 157, 159, "Rectangle4"),
+            overlay("StaticText54", 158, 159, "Rectangle4"),
             overlay("StaticText55", 214, 183, "Rectangle4"),
             overlay("StaticText58", 136, 253, "Rectangle4"),
             box("Rectangle5", {348, 156, 325, 158}, secondExample()),
@@ -96,7 +96,7 @@ const PageSpec& HelpWindow34::spec() {
                  " (ii) its total surface area.\r"
                  "(Take     = 3.142.)", "Rectangle6"),
             pi("StaticText26", 47, 391, "StaticText10"),
-            overlay("StaticText22", 186, 340, "Rectangle6", "3"),
+            overlay("StaticText22", 187, 340, "Rectangle6", "3"),
             // The second batch of controls.
             heading("StaticText11", 13, 322, "Example 10"),
             box("Rectangle7", {348, 337, 325, 131}, thirdExample()),
@@ -117,7 +117,7 @@ const PageSpec& HelpWindow34::spec() {
             pi("StaticText40", 481, 413, "StaticText14"),
             pi("StaticText42", 516, 413, "StaticText14"),
             overlay("StaticText23", 506, 423, "StaticText14"),
-            overlay("StaticText45", 495, 410, "Rectangle7"),
+            overlay("StaticText45", 496, 410, "Rectangle7"),
             numerator("StaticText64", {361, 354, 16, 14}, "Rectangle7"),
             heading("StaticText13", 348, 322, "Solution 10"),
             title(258, 4, "Pyramids and Cones"),
@@ -139,7 +139,7 @@ const PageSpec& HelpWindow34::spec() {
             overlay("StaticText44", 496, 447, "StaticText43"),
             // The bar of the root over line 3 of StaticText46: three pixels lower than the layout's
             // y 380, where our line pitch puts it through the digits of line 2.
-            bar("Line1", 478, 383, 584),
+            bar("Line1", 477, 383, 584),
         },
         .figure = {.picture = &Pictures::Cone1,
                    .captionFont = {"Times", 12},

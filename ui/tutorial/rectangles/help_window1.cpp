@@ -20,7 +20,7 @@ const PageSpec& HelpWindow1::spec() {
                  "The area of the rectangle ABCD is 35 cm . Given that the length of the rectangle is 7 cm, find\r"
                  "       (i) the breadth and\r"
                  "      (ii) the perimeter of the rectangle.", "Rectangle3"),
-            overlay("StaticText3", 634, 35, "Rectangle3"),
+            overlay("StaticText3", 635, 35, "Rectangle3"),
             box("Rectangle2", {8, 32, 260, 101}, firstExample()),
             body("StaticText1", {13, 37, 251, 91},
                  "ABCD is a rectangle. The length of the side AB is 12 cm and AD = 9 cm.\r"

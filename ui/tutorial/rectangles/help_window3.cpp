@@ -81,10 +81,10 @@ const PageSpec& HelpWindow3::spec() {
                  "                               = 55 – 9\r"
                  "                               = 46 cm     (Answer)"),
             overlay("StaticText22", 508, 274),
-            overlay("StaticText23", 526, 404),
+            overlay("StaticText23", 527, 404),
             // The bar over "16" after the root sign on the fourth line of StaticText5, at the top of
             // that line: placed for the fonts the program draws with, clear of the "= 16" above.
-            bar("Line1", 171, 200, 184),
+            bar("Line1", 171, 201, 184),
         },
         .figure = {.picture = &Pictures::Rect2},
     };

@@ -64,7 +64,7 @@ const PageSpec& Revision1::spec() {
         .kind = PageKind::RevisionPage,
         .rows = {
             box("Rectangle6", {361, 356, 297, 113}, kBoxFill, false),
-            text("StaticText16", {617, 429, 9, 12}, kHelv10Bold, kExponentGreen, "2", "Rectangle6"),
+            text("StaticText16", {618, 429, 9, 12}, kHelv10Bold, kExponentGreen, "2", "Rectangle6"),
             box("Rectangle4", {26, 356, 295, 113}, kBoxFill, false),
             text("StaticText4", {32, 360, 283, 36}, kHelv12Bold, kBrown,
                  "Each green square = 1 cm by 1 cm\r                                 = 1 cm    (1 sq unit)",

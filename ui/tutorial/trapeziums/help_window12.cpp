@@ -85,7 +85,7 @@ const PageSpec& HelpWindow12::spec() {
                  "                                             = 43.2 cm      (Answer)"),
             halfOverlay("StaticText20", {367, 171, 5, 9}, "2", false),
             halfOverlay("StaticText31", {367, 162, 5, 9}, "1", true),
-            overlay("StaticText16", 640, 35),
+            overlay("StaticText16", 641, 35),
             body("StaticText21", {133, 182, 199, 73},
                  "= (PS+QR) x ST ÷ 2\r"
                  "= (9.3 + 17.7) x 6.8 ÷ 2\r"

@@ -42,7 +42,9 @@ const PageSpec& HelpWindow13::spec() {
             heading("StaticText9", 348, 140, "Solution 5"),
             box("Rectangle6", {8, 334, 328, 137}, thirdExample()),
             heading("StaticText11", 13, 319, "Example 6"),
-            box("Rectangle7", {345, 334, 328, 137}, thirdExample()),
+            // 2 pixels wider than the other boxes, so that the "(Answer)" of StaticText17 ends
+            // clear of its border.
+            box("Rectangle7", {345, 334, 330, 137}, thirdExample()),
             heading("StaticText13", 348, 319, "Solution 6"),
             title(259, 4, "Trapeziums"),
             body("StaticText18", {349, 267, 319, 45},
@@ -65,7 +67,7 @@ const PageSpec& HelpWindow13::spec() {
                  "                                             = 66.2 cm      (Answer)"),
             halfOverlay("StaticText20", {368, 171, 5, 9}, "2", false),
             halfOverlay("StaticText31", {368, 162, 5, 9}, "1", true),
-            overlay("StaticText16", 656, 35),
+            overlay("StaticText16", 657, 35),
             body("StaticText17", {351, 339, 323, 86},
                  "(a)     (Sum of parallel sides) x Height = Area of trapezium\r"
                  "                             (AB + CD) x Height = Area of trap. x 2\r"

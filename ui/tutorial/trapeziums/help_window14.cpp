@@ -55,7 +55,7 @@ const PageSpec& HelpWindow14::spec() {
                  "(b)   Perimeter of trapezium = AB + BC + CD + AD\r"
                  "                                             = 9.7 + 5.8 + 6.3 + 2.6\r"
                  "                                             = 24.4 cm      (Answer)"),
-            overlay("StaticText16", 635, 35),
+            overlay("StaticText16", 636, 35),
             body("StaticText7", {348, 211, 323, 86},
                  "(b)     (Sum of parallel sides) x Height = Area of trapezium\r"
                  "                             (AB + CD) x Height = Area of trap. x 2\r"
@@ -81,13 +81,13 @@ const PageSpec& HelpWindow14::spec() {
                  "The area of trapezium ABCD is 84.7 cm . BC = 11.5 cm, AD = 10 cm and DX = 7 cm. Find\r"
                  "  (a) the total length of AB and CD, and\r"
                  "  (b) the perimeter of the trapezium."),
-            overlay("StaticText25", 226, 330),
+            overlay("StaticText25", 227, 330),
             body("StaticText22", {137, 180, 152, 58},
                  "= (AB+CD) x DX ÷ 2\r"
                  "= (9.7 + 6.3) x 1.4 ÷ 2\r"
                  "= 16 x 1.4 ÷ 2\r"
                  "= 11.2 cm       (Answer)"),
-            overlay("StaticText3", 189, 215),
+            overlay("StaticText3", 190, 215),
         },
         .figure = {.picture = &Pictures::Trap3},
     };

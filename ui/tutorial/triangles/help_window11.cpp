@@ -59,7 +59,7 @@ const PageSpec& HelpWindow11::spec() {
                  "(b)      x AC x BY  =    x AB x CD   (Area of triangle ABC)"),
             halfOverlay("StaticText14", {133, 171, 5, 9}, "2", false),
             halfOverlay("StaticText19", {133, 162, 5, 9}, "1", true),
-            overlay("StaticText22", 211, 326),
+            overlay("StaticText22", 212, 326),
             halfOverlay("StaticText23", {371, 335, 5, 9}, "2", false),
             body("StaticText7", {352, 163, 323, 23},
                  "(a)     x BC x AX =    x AB x CD   (Area of triangle ABC)"),

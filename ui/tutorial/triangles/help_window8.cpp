@@ -75,12 +75,12 @@ const PageSpec& HelpWindow8::spec() {
                  "(ii)  Perimeter of triangle = AB + BC + CA\r"
                  "                                        = 12.9 + 23 + 15.3\r"
                  "                                        = 51.2 cm      (Answer)"),
-            overlay("StaticText6", 613, 35),
+            overlay("StaticText6", 614, 35),
             halfOverlay("StaticText14", {133, 171, 5, 9}, "2", false),
             halfOverlay("StaticText19", {133, 162, 5, 9}, "1", true),
             halfOverlay("StaticText20", {381, 171, 5, 9}, "2", false),
             halfOverlay("StaticText21", {381, 162, 5, 9}, "1", true),
-            overlay("StaticText22", 211, 329),
+            overlay("StaticText22", 212, 329),
             halfOverlay("StaticText23", {376, 338, 5, 9}, "2", false),
             body("StaticText25", {122, 180, 216, 46},
                  "= BC x AD ÷ 2\r"

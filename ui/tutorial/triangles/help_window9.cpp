@@ -16,7 +16,9 @@ const PageSpec& HelpWindow9::spec() {
         .className = "HelpWindow9",
         .kind = PageKind::HelpWindow,
         .rows = {
-            box("Rectangle5", {345, 156, 328, 142}, secondExample()),
+            // 2 pixels wider than the other boxes, so that the "(Answer)" of StaticText18 ends
+            // clear of its border.
+            box("Rectangle5", {345, 156, 330, 142}, secondExample()),
             box("Rectangle3", {412, 32, 260, 101}, secondExample()),
             box("Rectangle2", {8, 32, 260, 101}, firstExample()),
             body("StaticText1", {15, 37, 251, 91},
