@@ -9,9 +9,8 @@
 // be told from another's where they meet.
 #include "graphics/fonts.h"
 #include "graphics/text_layout.h"
-#include "session/module1.h"
 #include "support/page_checks.h"
-#include "ui/main_window/window1.h"
+#include "support/test_support.h"
 #include "ui/tutorial/engine/page.h"
 #include "ui/tutorial/engine/pages.h"
 
@@ -298,9 +297,7 @@ class PageTypographyTest : public QObject {
 
 private slots:
     void initTestCase() {
-        fonts::registerMapping();
-        Module1::moduleStart();
-        show<Window1>();
+        startPageTests(PicturesFrom::Build);
         everyState([&](const Window& w, const QString& state) {
             const Shown shown(w);
             checkRaisedDigits(w, state, shown, digitFaults, digitsChecked);
@@ -328,6 +325,8 @@ private slots:
 
     // "(Answer)" and "(Ans.)" read whole, inside their boxes.
     void linesEndInsideTheirBoxes() { QVERIFY(boxFaults.none()); }
+
+    void cleanupTestCase() { QVERIFY(testing_support::closeEveryWindow()); }
 };
 
 QTEST_MAIN(PageTypographyTest)
