@@ -363,13 +363,7 @@ private slots:
     void lastHelpWindowNextFollowsTheTour() {
         QFETCH(QList<int>, ticked);
         QFETCH(QString, target);
-        tick(ticked);
-        Module1::Check = ticked.isEmpty() ? 0 : 1;
-        QVERIFY(shown(fresh(QStringLiteral("HelpWindow14")), "BackButton"));
-        checkLeads(ticked, QStringLiteral("HelpWindow14"), "NextButton", target);
-        if (!target.isEmpty() || QTest::currentTestFailed()) return;
-        QVERIFY(push(QStringLiteral("HelpWindow14"), "BackButton"));
-        QCOMPARE(openPages(), QStringList{"HelpWindow13"});
+        checkLastHelpWindow(ticked, QStringLiteral("HelpWindow14"), QStringLiteral("HelpWindow13"), target);
     }
 
     // The tour across the seam between triangles and trapeziums, both ways.

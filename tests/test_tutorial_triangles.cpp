@@ -450,13 +450,7 @@ private slots:
     void lastHelpWindowNextFollowsTheTour() {
         QFETCH(QList<int>, ticked);
         QFETCH(QString, target);
-        tick(ticked);
-        Module1::Check = ticked.isEmpty() ? 0 : 1;
-        QVERIFY(shown(fresh(QStringLiteral("HelpWindow11")), "BackButton"));
-        checkLeads(ticked, QStringLiteral("HelpWindow11"), "NextButton", target);
-        if (!target.isEmpty() || QTest::currentTestFailed()) return;
-        QVERIFY(push(QStringLiteral("HelpWindow11"), "BackButton"));
-        QCOMPARE(openPages(), QStringList{"HelpWindow10"});
+        checkLastHelpWindow(ticked, QStringLiteral("HelpWindow11"), QStringLiteral("HelpWindow10"), target);
     }
 
     // A Next whose target went away while the page was open only closes it.

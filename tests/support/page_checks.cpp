@@ -279,6 +279,16 @@ void checkLeads(const QList<int>& ticked, const QString& from, const char* butto
     QCOMPARE(openPages(), tutorial::pageExists(to) ? QStringList{to} : QStringList{});
 }
 
+void checkLastHelpWindow(const QList<int>& ticked, const QString& last, const QString& before, const QString& next) {
+    tick(ticked);
+    Module1::Check = ticked.isEmpty() ? 0 : 1;
+    QVERIFY(shown(fresh(last), "BackButton"));
+    checkLeads(ticked, last, "NextButton", next);
+    if (!next.isEmpty() || QTest::currentTestFailed()) return;
+    QVERIFY(push(last, "BackButton"));
+    QCOMPARE(openPages(), QStringList{before});
+}
+
 void checkTeachMeWalks(int topic, const QStringList& tour, int presses,
                        const std::function<void(Window&)>& onReturn) {
     auto& main = freshMainWindow();

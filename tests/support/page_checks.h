@@ -135,6 +135,9 @@ void checkCloseAlone(const QString& name, int helpNumber);
 // tour: `button` shows exactly when `to` is not empty, and leads to `to` alone (or closes only,
 // where `to`'s pages are not in the program).
 void checkLeads(const QList<int>& ticked, const QString& from, const char* button, const QString& to);
+// A topic's last help window `last`, with `ticked` the boxes: Back shows, Next leads as
+// checkLeads() has it to `next`, and where Next is hidden Back leads to `before` alone.
+void checkLastHelpWindow(const QList<int>& ticked, const QString& last, const QString& before, const QString& next);
 // In a fresh main window, "Teach Me" with only `topic` ticked: `tour` (the topic's pages) walked forward by Next, with
 // no Back on the first page and no Next on the last (after `presses` of "Continue" on the
 // first), and back by Back to the first page, which comes back in its first state; then Close
