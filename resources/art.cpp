@@ -623,9 +623,8 @@ QImage Cuboid() {
     return a.finish();
 }
 
-// The cuboid with top ABCD and base EFGH, for the revision page, which draws it at (60, 10)
-// of its 240 by 145 figure area: it fits in the 180 by 135 left over there. FG runs back
-// along the base, EF across its front and CG up the back corner on the right.
+// The cuboid with top ABCD and base EFGH, the base figure Revision7 paints in its figure area.
+// FG runs back along the base, EF across its front and CG up the back corner on the right.
 QImage Prism1() {
     Art a(176, 130);
     const QRectF front(QPointF(14, 44), QPointF(104, 112));
@@ -653,12 +652,12 @@ QImage Prism1() {
 // A prism on a right-angled triangle: the triangular end in front, the length running back
 // to the upper right.
 // The sums write the base under the end, the upright side left of it and the slanted side on
-// the top face beside it. The prisms' revision page draws this picture at (40, 15) and writes
-// the vertex letters itself, the far end's E and F one above the other at x 75 and G at
-// (110, 72): the far end stands right of E and F, with the top edge passing under E and the
-// hidden bottom edge under F, and G just under its corner. Those places leave the length CG
-// two pixels above the end of that page's "Length" pointer; the end "End" names is two pixels
-// inside the triangle, the one "(Triangle EFG)" names inside the far end.
+// the top face beside it. Revision7 draws this picture and writes the vertex letters itself,
+// the far end's E and F one above the other and G right of them: the far end stands right of
+// E and F, with the top edge passing under E and the hidden bottom edge under F, and G just
+// under its corner. The length CG passes just above the end of that page's "Length" pointer;
+// the end "End" names lies inside the triangle, the one "(Triangle EFG)" names inside the far
+// end.
 QImage Prism() {
     Art a(120, 98);
     const QPointF F1(28, 76), F2(28, 40), F3(54, 76);  // right angle at F1
@@ -929,12 +928,10 @@ QImage Sphere1() {
 }
 
 // A solid hemisphere resting on its curved surface, the flat circle on top with a radius.
-// The pages that show it point at its radius from above on the left: the hemisphere help
-// windows (the picture 10 and 5 pixels down) end their "Radius" pointers at (33, 31) of the
-// picture, the spheres' revision page (the picture at (65, 25)) at (40, 32). The radius runs
-// from the centre up to the left through both, one pixel up in seven, to the rim. The same
-// pages point at the flat face right of the centre and at the dome below it; the sums write
-// their labels under the dome's foot.
+// The pages that show it point at its radius from above on the left: the "Radius" pointers of
+// the hemisphere help windows and of Revision10 end on it. The radius runs from the centre up
+// to the left, one pixel up in seven, to the rim. The same pages point at the flat face right
+// of the centre and at the dome below it; the sums write their labels under the dome's foot.
 QImage Sphere2() {
     Art a(120, 98);
     const QPointF O(61, 35);

@@ -1,16 +1,15 @@
 // drawcontactsheet: one PNG with every drawn picture at its natural size and, beside it, the
 // picture once for each question type with the labels of one sum drawn over it as the
-// practice draws them, and once with the captions the tutorial pages write over it. Topics
-// whose sums can be made are run for real; for the others the labels are drawn at the places
-// the question types give, with sample numbers.
+// practice draws them, and once with the captions the tutorial pages write over it. The sums
+// are made for real by the generators.
 //
 //   drawcontactsheet <output.png> [--placed] [picture name ...]
 //   drawcontactsheet --check
 //
-// Names limit the sheet to those pictures' rows; --placed draws the placed labels even for
-// topics whose sums can be made, to compare the two. --check draws no sheet: it makes a few
-// hundred sums of every topic and lists, for each kind of sum, how many of them put label
-// pixels on a line of the figure.
+// Names limit the sheet to those pictures' rows; --placed draws instead the labels of each
+// question type at fixed places written below, with sample numbers, to compare with the places
+// the generators give. --check draws no sheet: it makes a few hundred sums of every topic and
+// lists, for each kind of sum, how many of them put label pixels on a line of the figure.
 #include "resources/art.h"
 #include "graphics/drawing_context.h"
 #include "graphics/fonts.h"
@@ -62,7 +61,7 @@ Label right(const QString& t, int k, int y, const QString& measured = {}) {
 Label after(const QString& t, int index, int y, int x0) { return {t, x0, y, -1, {}, index, false}; }
 Label angle(const QString& t, int x, int y) { return {t, x, y, -1, {}, -1, true}; }
 
-// The labels of each question type, for topics whose sums cannot be made yet.
+// The labels of each question type at fixed places, with sample numbers (drawn with --placed).
 std::map<int, std::vector<Sample>> placedSamples() {
     std::map<int, std::vector<Sample>> s;
     s[1] = {
@@ -313,7 +312,6 @@ int main(int argc, char* argv[]) {
     }
     if (QString::fromLocal8Bit(argv[1]) == QStringLiteral("--check")) {
         for (int topic = 1; topic <= 10; ++topic) {
-            if (!sums::topicAvailable(topic)) continue;
             std::map<QString, std::pair<int, int>> tally;  // kind -> sums with hits, sums
             std::map<QString, int> worst;
             for (const Sample& s : madeSamples(topic, true)) {
@@ -345,7 +343,7 @@ int main(int argc, char* argv[]) {
     const auto placed = placedSamples();
     QStringList notes;
     for (int topic = 1; topic <= 10; ++topic) {
-        if (!placedOnly && sums::topicAvailable(topic)) {
+        if (!placedOnly) {
             for (Sample& s : madeSamples(topic)) byFigure[s.figure].push_back(s);
             notes << QStringLiteral("topic %1: made sums").arg(topic);
         } else {

@@ -14,7 +14,7 @@ class QPagedPaintDevice;
 
 namespace report {
 
-// The texts of the main window's fields that head every page, as they stand.
+// The texts of the main window's fields that head every page, exactly as the fields hold them.
 struct PupilDetails {
     QString name;       // NameField
     QString className;  // ClassField; may be empty

@@ -26,9 +26,9 @@ struct TopicGenerators {
     Generator easy = nullptr;
 };
 
-// The generators of one topic (index 1 to 10); none for a topic whose sums are not yet made.
+// The generators of one topic (index 1 to 10); both null for any other number.
 TopicGenerators generatorsFor(int topic);
-// True when both levels of the topic can make sums.
+// True when the topic has a generator at both levels: every topic from 1 to 10.
 bool topicAvailable(int topic);
 
 // Each topic's source supplies its pair.

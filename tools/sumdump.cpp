@@ -91,10 +91,6 @@ int main(int argc, char* argv[]) {
     if (topic < 1 || topic > 10) return usage("--topic must be 1 to 10");
     if (level != "Average" && level != "Easy") return usage("--level must be Average or Easy");
     if (count < 1 || count > Module1::kUpperBound) return usage("--count must be 1 to 200");
-    if (!sums::topicAvailable(topic)) {
-        std::fprintf(stderr, "sumdump: the sums of topic %d are not made yet\n", topic);
-        return 1;
-    }
 
     struct DrawsRanOut : std::runtime_error {
         using std::runtime_error::runtime_error;

@@ -41,7 +41,7 @@ QString qtCaption(const QString& stored) {
 }
 
 // Enter and leave reach a control also while it is disabled (QWidget::event lets them
-// through); the classic controls report them in both states.
+// through); a control reports them in both states.
 bool deliverEnterExit(QEvent* e, const ControlEvents& ev) {
     if (e->type() == QEvent::Enter) {
         if (ev.MouseEnter) ev.MouseEnter();

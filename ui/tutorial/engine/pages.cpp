@@ -15,7 +15,8 @@
 namespace tutorial {
 namespace {
 
-// Every page of the program, topic by topic; a topic's pages join here as they are built.
+// Every page of the program: the pages each topic's folder lists, topics in their order (the
+// hemispheres' help windows after the spheres').
 const std::vector<PageEntry>& table() {
     static const std::vector<PageEntry> all = [] {
         std::vector<PageEntry> t;

@@ -12,8 +12,8 @@ namespace tutorial {
 
 struct PageSpec;
 
-// Shows the page of that class (raised when it is open, built afresh otherwise). A page that
-// does not exist yet opens nothing. Returns whether a page was shown.
+// Shows the page of that class (raised when it is open, built afresh otherwise). A name that
+// is no page's class opens nothing. Returns whether a page was shown.
 bool openPage(const QString& className);
 
 // True when a page of that class exists in the program.
