@@ -1,5 +1,5 @@
-// The information windows: the info box, the about box and the program help. Their texts as
-// the program's documentation gives them piece by piece (blanks and line breaks counted), how
+// The information windows: the info box, the about box and the program help. Their texts word
+// for word, piece by piece (blanks and line breaks counted), how
 // they show on screen, their keys, the about box's link and the program help's tabs, pictures
 // and illustration check boxes.
 #include "graphics/fonts.h"

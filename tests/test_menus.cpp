@@ -1,4 +1,4 @@
-// The application object and its menu bar: every item as the program's documentation lists it,
+// The application object and its menu bar: every item by its name, caption and shortcut,
 // the enabling rule in each state of a practice, and what each command does, chosen from a
 // menu or typed as a shortcut. Runs under the real App, as the program does.
 #include "app/app.h"
@@ -26,7 +26,7 @@ using namespace toolkit;
 
 namespace {
 
-// The menu bar entry by entry, copied as the documentation lays it out.
+// The menu bar entry by entry: menu, item name, caption, shortcut, enabled at start, kind.
 const char* const kMenuTable = R"ROWS(
 | File | `UntitledMenu4` | "File" | none | off | menu |
 | File | `FilePageSetup` | "Page Setup..." | none | off | item |

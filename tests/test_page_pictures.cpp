@@ -102,8 +102,8 @@ const std::vector<Named> kNamed = {
     {"DetailsWindow", "Canvas1", {57, 55}, Part::Face, kHalfFace, 1, "the curved surface"},
 };
 
-// Captions that still touch their figure: pictures not yet redrawn for them, each with what
-// it touches. Each stays listed only while it touches.
+// Captions that touch their figure, each with what it touches. Each stays listed only while it
+// touches.
 struct Touching {
     const char* page;
     const char* text;

@@ -158,7 +158,7 @@ private slots:
     }
 
     void letterCaseOfTheFileNameCounts() {
-        writePicture(QStringLiteral("medal.pict"));  // the table says "Medal.pict"
+        writePicture(QStringLiteral("medal.pict"));  // the picture table names "Medal.pict"
         QVERIFY(!Pictures::Medal());
         writePicture(QStringLiteral("Medal.pict"));
         QVERIFY(Pictures::Medal());

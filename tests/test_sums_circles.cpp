@@ -299,7 +299,7 @@ private slots:
             std::function<std::pair<double, double>(double, double, double)> answers;  // (x, y, π)
         };
         auto R2 = [](double x) { return numbers::RoundTo(x, 2); };
-        // The gaps of the raised digit stand in the patterns as they stand in the questions.
+        // The gaps of the raised digit are written in the patterns exactly as the questions hold them.
         const std::vector<Kind> kinds = {
             {rx("The radius of a circle is # cm. Calculate"), "Circle1", 15, "2",
              [](double r, double, double pi) { return std::pair{2 * pi * r, pi * r * r}; }},

@@ -1,6 +1,6 @@
 // The teaching pages of arcs and sectors as the pupil meets them: Revision6 press by press with
-// its drawings, HelpWindow21 and HelpWindow22 with their texts exactly as documented (copied
-// below, long runs of blanks written @N@), the overlays over the blanks they fill, Back and Next
+// its drawings, HelpWindow21 and HelpWindow22 with their texts word for word, blanks counted
+// (long runs of blanks written @N@), the overlays over the blanks they fill, Back and Next
 // by the tour's rule, and the main window's "Teach Me" and "Help Me" leading to these pages.
 #include "graphics/fonts.h"
 #include "graphics/pictures.h"
@@ -406,7 +406,8 @@ private slots:
         }
     }
 
-    // Back and Next by the tour's rule. A target that is not in the program yet opens nothing.
+    // Back and Next by the tour's rule: each shows exactly when the tour goes on that way, and
+    // its press leaves the page it leads to the only one open.
     void backAndNext_data() {
         QTest::addColumn<QList<int>>("ticked");  // empty: no box ticked at the help button
         QTest::addColumn<QString>("from");

@@ -12,7 +12,8 @@ using namespace tutorial;
 
 namespace {
 
-// The tour as the program's documentation lays it out: topic, revision page, help windows.
+// The tour's help windows topic by topic, in order; each topic's revision page (revision(k))
+// comes before them.
 const std::map<int, QStringList> kHelpWindows = {
     {1, {"HelpWindow1", "HelpWindow2", "HelpWindow3", "HelpWindow4"}},
     {2, {"HelpWindow5", "HelpWindow5a", "HelpWindow6", "HelpWindow7"}},

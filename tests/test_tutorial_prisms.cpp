@@ -1,6 +1,6 @@
 // The teaching pages of cubes, cuboids and prisms as the pupil meets them: Revision7 press by
-// press with its drawings, HelpWindow23 to HelpWindow26 with their texts exactly as documented
-// (copied below, long runs of blanks written @N@), the raised digits, halves and roots over the
+// press with its drawings, HelpWindow23 to HelpWindow26 with their texts word for word, blanks
+// counted (long runs of blanks written @N@), the raised digits, halves and roots over the
 // places they raise or cover, Back and Next by the tour's rule, and the main window's
 // "Teach Me" and "Help Me" leading to these pages.
 #include "graphics/fonts.h"
@@ -403,7 +403,8 @@ private slots:
         }
     }
 
-    // Back and Next by the tour's rule. A target that is not in the program yet opens nothing.
+    // Back and Next by the tour's rule: each shows exactly when the tour goes on that way, and
+    // its press leaves the page it leads to the only one open.
     void backAndNext_data() {
         QTest::addColumn<QList<int>>("ticked");  // empty: no box ticked at the help button
         QTest::addColumn<QString>("from");

@@ -1,7 +1,7 @@
 // The teaching pages of triangles as the pupil meets them: the revision page Revision3 and the
 // help windows 8 to 11, opened by class name, by "Teach Me" and by "Help Me" in the main window,
-// walked with Next and Back along the tour, their texts exactly as the program's documentation
-// gives them (copied below), the halves and raised 2s over the blanks their formulae leave,
+// walked with Next and Back along the tour, their texts word for word with blanks and line
+// breaks counted, the halves and raised 2s over the blanks their formulae leave,
 // the sixteen reveal steps of Revision3 with their drawings, and the figures.
 #include "graphics/fonts.h"
 #include "graphics/pictures.h"
@@ -22,7 +22,7 @@ namespace {
 
 const QStringList kPages = {"Revision3", "HelpWindow8", "HelpWindow9", "HelpWindow10", "HelpWindow11"};
 
-// Every text label of the five pages, as documented.
+// Every text label of the five pages, word for word, blanks counted.
 const TextRow kTexts[] = {
     {"Revision3", "StaticText13", "Perimeter of triangle = Sum of the 3 sides\r                                  = PQ + QR + RP"},
     {"Revision3", "StaticText34", "Note: The base and height of the triangle are the\r           same as those of the parallelogram.\r           The base of a triangle must be one of its\r            sides and is always perpendicular to its height.\r           The height may be outside the triangle."},
@@ -225,8 +225,9 @@ private slots:
         }
     }
 
-    // The blank counts and line breaks that the documentation states on their own.
-    void blanksAndLinesAsDocumented() {
+    // The blanks that lead the lines of the workings and stand between their terms, counted one
+    // by one, and the lines of each label as shown.
+    void blankCountsAndLineBreaks() {
         auto lines = [](const char* p, const char* c) { return labelOf(p, c).text().split(QLatin1Char('\r')); };
         QCOMPARE(leadingBlanks(lines("Revision3", "StaticText13")[1]), 34);
         QCOMPARE(leadingBlanks(lines("Revision3", "StaticText6")[1]), 34);
@@ -243,8 +244,8 @@ private slots:
         const QStringList sol2 = lines("HelpWindow8", "StaticText7");
         QCOMPARE(sol2.size(), 7);
         QVERIFY(sol2[5].isEmpty() && sol2[6].isEmpty());  // ends with two empty lines
-        // Where the documentation says a line runs on over a further line, it does; every
-        // other line of the help windows' solutions fits its label.
+        // HelpWindow11's problem, four lines of text, shows as five: one of them wraps. Every
+        // line of the help windows' solutions fits its label.
         closeAll();
         tutorial::openPage(QStringLiteral("HelpWindow11"));
         QCOMPARE(labelOf("HelpWindow11", "StaticText1").shownLines().size(), std::size_t(5));

@@ -1,6 +1,7 @@
-// The main window as built, checked control by control against the window's table as the
-// program's documentation lays it out (the rows below are that table, copied as it stands,
-// and parsed here independently of the program's own layout data), and its opening.
+// The main window as built, checked control by control against a table of its controls written
+// here (one row a control in creation order: name, kind, box, text, font, colour, alignment,
+// host or state, and handlers), parsed independently of the program's own layout data; and its
+// opening.
 #include "session/module1.h"
 #include "ui/main_window/window1.h"
 #include "ui/toolkit/window.h"

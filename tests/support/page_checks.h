@@ -25,8 +25,8 @@ class Window1;
 
 namespace page_checks {
 
-// A text written with @N@ for a run of N blanks, as the long runs are counted in the
-// documentation, expanded to the text itself.
+// A text written with @N@ for a run of N blanks (a long run is easier to count so), expanded
+// to the text itself.
 QString expand(const char* utf8);
 
 // ---- The start and end of a page test ----
@@ -132,8 +132,8 @@ QString helpMeDuringASum(int topic, bool easy, const std::vector<double>& draws)
 // window with no page open.
 void checkCloseAlone(const QString& name, int helpNumber);
 // With `ticked` the boxes at the help button (none: every topic), the page `from` opened in the
-// tour: `button` shows exactly when `to` is not empty, and leads to `to` alone (or closes only,
-// where `to`'s pages are not in the program).
+// tour: `button` shows exactly when `to` is not empty, and its press leaves `to` the only page
+// open.
 void checkLeads(const QList<int>& ticked, const QString& from, const char* button, const QString& to);
 // A topic's last help window `last`, with `ticked` the boxes: Back shows, Next leads as
 // checkLeads() has it to `next`, and where Next is hidden Back leads to `before` alone.
