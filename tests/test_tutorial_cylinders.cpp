@@ -34,7 +34,7 @@ namespace {
 
 const QString CR = QString(QChar(13));
 
-// Problem and solution texts and headings, as documented.
+// Problem and solution texts and headings, word for word, blanks counted.
 const TextRow kTexts[] = {
     {"HelpWindow27", "StaticText2",
      "The diameter of a solid cylinder is 4.4 cm and its height is 8.3 cm. Calculate\r  (a) its volume and\r  (b) its surface area.\r(Take     = 3.142.)"},
@@ -362,9 +362,9 @@ private slots:
         QCOMPARE(tutorial::chain::nextTarget(QStringLiteral("HelpWindow30a"), check, &tutorial::topicBoxTicked), target);
         if (!nextShown) return;
         push(QStringLiteral("HelpWindow30a"), "NextButton");
-        // The page closes first; the next topic's pages open when they exist.
+        // The page closes, and the next topic's revision page opens alone.
         QVERIFY(!page("HelpWindow30a"));
-        QCOMPARE(openPages(), tutorial::pageExists(target) ? QStringList{target} : QStringList{});
+        QCOMPARE(openPages(), QStringList{target});
     }
 
     void aCloseFromTheWindowManagerActsAsClose() {
@@ -387,8 +387,8 @@ private slots:
                              qPrintable(label->name()));  // π and ² are overlays, never in a text
     }
 
-    // The blank counts that the documentation states on their own, read off the texts.
-    void blankCountsAsDocumented() {
+    // The blanks that lead the lines of the workings, counted line by line off the texts.
+    void leadingBlankCounts() {
         auto counts = [](const QStringList& lines, std::initializer_list<int> which) {
             QList<int> out;
             for (int i : which) out << leadingBlanks(lines[i - 1]);

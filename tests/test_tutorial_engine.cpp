@@ -356,7 +356,7 @@ private slots:
     }
 
     // Back and Next of every page, in a tour of every topic: shown by the tour's rule and
-    // leading where the tour says (to nothing where the target is not built yet).
+    // leading where the tour says: the press leaves the target the only page open.
     void backAndNextFollowTheTour() {
         toolkit::show<Window1>();
         Module1::w = 0;
@@ -376,9 +376,8 @@ private slots:
                 b->Push();
                 page_checks::settle();
                 QVERIFY2(!page_checks::page(name) || target == name, qPrintable(name));
-                if (pageExists(target))
-                    QVERIFY2(page_checks::page(target),
-                             qPrintable(QStringLiteral("%1 %2 should open %3").arg(name, button, target)));
+                QVERIFY2(page_checks::openPages() == QStringList{target},
+                         qPrintable(QStringLiteral("%1 %2 should open %3").arg(name, button, target)));
             }
         }
         page_checks::closeAll();

@@ -1,6 +1,6 @@
 // The teaching pages of rectangles and squares as the pupil meets them: opened by class name,
 // walked with Next and Back, their buttons by the tour's rule and the help number, their texts
-// and headings exactly as the program's documentation gives them (copied below), the overlays
+// and headings word for word with blanks and line breaks counted, the overlays
 // and bars over the places they raise or cover, the twelve reveal steps of Revision1 with their
 // drawings, and the figures.
 #include "graphics/fonts.h"
@@ -26,7 +26,7 @@ using namespace page_checks;
 
 namespace {
 
-// Problem and solution texts and headings, as documented.
+// Problem and solution texts and headings, word for word, blanks counted.
 const TextRow kTexts[] = {
     {"HelpWindow1", "StaticText1",
      "ABCD is a rectangle. The length of the side AB is 12 cm and AD = 9 cm.\rFind (i) the area and\r       (ii) the perimeter of the rectangle."},
@@ -177,8 +177,10 @@ private slots:
         }
     }
 
-    void pagesNotYetBuiltOpenNothing() {
-        for (const char* name : {"Nothing"}) {
+    // A name that is no page's class opens nothing: nor does another window's class, a page's
+    // name in other letter case, or a number past the last help window or revision page.
+    void aNameThatIsNoPageOpensNothing() {
+        for (const char* name : {"Nothing", "", "Window1", "helpwindow1", "HelpWindow39", "Revision11"}) {
             QVERIFY(!tutorial::pageExists(QString::fromLatin1(name)));
             QVERIFY(!tutorial::openPage(QString::fromLatin1(name)));
         }
@@ -208,9 +210,9 @@ private slots:
         QVERIFY(!shown(*page(QStringLiteral("Revision1")), "Rectangle3"));
     }
 
-    // The seam after topic 1: HelpWindow4's Next by the tour's rule: the revision page of the
-    // next ticked topic, once that page is in the program; until then the Next closes the page
-    // and opens nothing.
+    // The seam after topic 1: HelpWindow4's Next by the tour's rule: hidden while no later
+    // topic is ticked, and otherwise closing the page and opening the revision page of the
+    // next ticked topic.
     void theLastHelpWindowFollowsTheTour() {
         Module1::Check = 1;
         tick({1});
@@ -223,7 +225,7 @@ private slots:
         QVERIFY(tutorial::openPage(QStringLiteral("HelpWindow4")));
         QVERIFY(shown(*page(QStringLiteral("HelpWindow4")), "NextButton"));
         push(QStringLiteral("HelpWindow4"), "NextButton");
-        QCOMPARE(openPages(), tutorial::pageExists(QStringLiteral("Revision3")) ? QStringList{"Revision3"} : QStringList{});
+        QCOMPARE(openPages(), QStringList{"Revision3"});
     }
 
     // "Help Me" during a practice: the help window of the help number shows Close alone, and
@@ -286,8 +288,8 @@ private slots:
         QVERIFY(page(QStringLiteral("HelpWindow1"))->get<TextLabel>(QStringLiteral("StaticText5")).text().contains(QLatin1Char('\t')));
     }
 
-    // The blank counts that the documentation states on their own, read off the texts.
-    void blankCountsAsDocumented() {
+    // The blanks that lead the lines of the workings, counted line by line off the texts.
+    void leadingBlankCounts() {
         const QStringList c = linesOf("HelpWindow3", "StaticText5");
         for (int i : {1, 2, 4}) QCOMPARE(leadingBlanks(c[i]), 41);
         QCOMPARE(leadingBlanks(c[3]), 17);

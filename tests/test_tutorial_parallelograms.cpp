@@ -1,6 +1,6 @@
 // The teaching pages of parallelograms as the pupil meets them: the four help windows and the
-// revision page opened by class name, their texts exactly as the program's documentation gives
-// them (copied below), their controls in creation order with their hosts, the raised digits
+// revision page opened by class name, their texts word for word with blanks and line breaks
+// counted, their controls in creation order with their hosts, the raised digits
 // over their gaps and the notes beside their lines, the figures, the help number's window with
 // Close alone, the tour through topic 2 and its seams, and "Teach Me" and "Help Me" in the real
 // main window.
@@ -29,7 +29,7 @@ using namespace page_checks;
 
 namespace {
 
-// Problem and solution texts, headings, notes and raised digits, as documented.
+// Problem and solution texts, headings, notes and raised digits, word for word, blanks counted.
 const TextRow kTexts[] = {
     {"HelpWindow5", "StaticText1",
      "PQRS is a parallelogram. PQ = 15 cm, \rQR = 8 cm and ST = 6.8 cm. Find\r   (i) the area and\r  (ii) the perimeter of the parallelogram."},
@@ -271,9 +271,9 @@ private slots:
         QVERIFY(linesOf("HelpWindow5", "StaticText16")[0].contains(QLatin1Char('\t')));
     }
 
-    // The blank counts that the documentation states on their own, read off the texts: the
-    // leading blanks of each line.
-    void blankCountsAsDocumented_data() {
+    // The blanks that lead each line of the problems and workings, counted line by line off the
+    // texts.
+    void leadingBlankCounts_data() {
         QTest::addColumn<QString>("pageName");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QList<int>>("leading");
@@ -301,7 +301,7 @@ private slots:
         QTest::newRow("HW7 solution 9 (a)") << "HelpWindow7" << "StaticText17" << QList<int>{0, 27, 32, 32, 43, 49};
         QTest::newRow("HW7 solution 9 (b)") << "HelpWindow7" << "StaticText12" << QList<int>{0, 29, 29, 29};
     }
-    void blankCountsAsDocumented() {
+    void leadingBlankCounts() {
         QFETCH(QString, pageName);
         QFETCH(QString, label);
         QFETCH(QList<int>, leading);
@@ -476,7 +476,7 @@ private slots:
         }
     }
 
-    // The revision page's own controls in the documented creation order (the template's
+    // The revision page's own controls in their creation order (the template's
     // frames, areas, title and buttons come first), and the hosts of its nested controls.
     void revisionPageOrderAndNesting() {
         const Window& w = opened("Revision2");
@@ -821,7 +821,7 @@ private slots:
     }
 
     // The seam after topic 2: HelpWindow7 shows Next only when a later topic takes part, and
-    // Next leads to the first of them (or closes the page when that page is not built yet).
+    // Next closes it and opens the revision page of the first of them.
     void theLastHelpWindowFollowsTheTour_data() {
         QTest::addColumn<int>("check");
         QTest::addColumn<QList<int>>("ticked");
@@ -844,8 +844,7 @@ private slots:
                  target.isEmpty() ? QStringLiteral("BC-") : QStringLiteral("BCN"));
         if (target.isEmpty()) return;
         push("HelpWindow7", "NextButton");
-        // The later topics' pages join as they are built; until then Next only closes.
-        QCOMPARE(openPages(), tutorial::pageExists(target) ? QStringList{target} : QStringList{});
+        QCOMPARE(openPages(), QStringList{target});
         QVERIFY(!page("HelpWindow7"));
     }
 

@@ -1,8 +1,8 @@
 // The teaching pages of pyramids and cones as the pupil meets them: the revision page with its
 // twenty reveal steps, its figures and the link to the details window; the details window; the
 // four help windows of worked examples 1 to 10, opened by class name, by "Help Me" during a sum
-// and along the tour. Their texts exactly as the program's documentation gives them (copied
-// below), their controls in creation order with their hosts, the fractions, raised digits, π
+// and along the tour. Their texts word for word with blanks and line breaks counted, their
+// controls in creation order with their hosts, the fractions, raised digits, π
 // glyphs and root bars over the places they belong to, and the figures with their captions.
 #include "graphics/fonts.h"
 #include "graphics/pictures.h"
@@ -27,7 +27,7 @@ using namespace page_checks;
 
 namespace {
 
-// Problem and solution texts and headings, as documented.
+// Problem and solution texts and headings, word for word, blanks counted.
 const TextRow kTexts[] = {
     {"HelpWindow31", "StaticText1",
      "The height of a solid pyramid is 12.3 cm and VM = 13.5 cm. Its base is a square of side 11.2 cm. Find\r  (a) the volume and\r  (b) the surface area of the pyramid."},
@@ -633,8 +633,8 @@ private slots:
         }
     }
 
-    // HelpWindow34 offers Next only while the spheres take part in the tour; Next leads there
-    // without a test (the spheres' page is not in the program yet, so nothing opens).
+    // HelpWindow34 offers Next only while the spheres take part in the tour; Next closes it and
+    // opens Revision10 alone.
     void theLastHelpWindowOffersNextOnlyTowardsTheSpheres() {
         Module1::w = 0;
         const struct {
@@ -657,7 +657,7 @@ private slots:
         QCOMPARE(next, QStringLiteral("Revision10"));
         push("HelpWindow34", "NextButton");
         QVERIFY(!page("HelpWindow34"));
-        QCOMPARE(openPages(), tutorial::pageExists(QStringLiteral("Revision10")) ? QStringList{"Revision10"} : QStringList{});
+        QCOMPARE(openPages(), QStringList{"Revision10"});
     }
 
     // "Help Me" during a sum of each question type of pyramids and cones, at both levels, opens
@@ -882,7 +882,7 @@ private slots:
         QCOMPARE(offers("Revision9"), QString::fromLatin1(back ? "BCN" : "-CN"));
         if (back) {
             push("Revision9", "BackButton");
-            QCOMPARE(openPages(), tutorial::pageExists(target) ? QStringList{target} : QStringList{});
+            QCOMPARE(openPages(), QStringList{target});
             closeAll();
             QVERIFY(tutorial::openPage(QStringLiteral("Revision9")));
         }

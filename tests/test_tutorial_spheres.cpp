@@ -1,6 +1,6 @@
 // The teaching pages of spheres and hemispheres as the pupil meets them: the sphere help window
 // HelpWindow35 and the hemisphere help windows HelpWindow36 to HelpWindow38, the last pages of
-// the tour. Their texts exactly as the program's documentation gives them (copied below), their
+// the tour. Their texts word for word with blanks and line breaks counted, their
 // controls in creation order with their hosts, the overlays over the blanks they fill and never
 // over a glyph of the text around them, the bars of the roots over their radicands, the figures,
 // the buttons by the help number and the tour, and the help button of the main window during a
@@ -26,7 +26,7 @@ using namespace page_checks;
 
 namespace {
 
-// Problem and solution texts, as documented.
+// Problem and solution texts, word for word, blanks counted.
 const TextRow kTexts[] = {
     {"HelpWindow35", "StaticText1",
      "The diameter of a sphere is 10 cm. Find\r  (a) its volume and\r  (b) its surface area.\r(Take     = 3.142.)"},
@@ -246,8 +246,9 @@ private slots:
         QCOMPARE(example, 10);
     }
 
-    // Blank counts and signs that the documentation states on their own, read off the texts.
-    void blanksAndSignsAsDocumented() {
+    // The blanks that lead lines of the workings, the gaps the overlays fill, the tabs, dashes
+    // and numbers as the texts hold them, read off the texts one by one.
+    void blankCountsAndSigns() {
         struct Lead {
             const char* page;
             const char* label;
@@ -1000,8 +1001,7 @@ private slots:
             QCOMPARE(offers(w), QString::fromLatin1(target.isEmpty() ? "-CN" : "BCN"));
             if (!target.isEmpty()) {
                 push("Revision10", "BackButton");
-                // Topics whose pages are not in the program yet open nothing.
-                QCOMPARE(openPages(), tutorial::pageExists(target) ? QStringList{target} : QStringList{});
+                QCOMPARE(openPages(), QStringList{target});
                 closeAll();
                 opened("Revision10");
             }

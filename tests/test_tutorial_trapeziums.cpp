@@ -1,8 +1,8 @@
 // The teaching pages of trapeziums as the pupil meets them: the revision page Revision4 and the
 // help windows 12 to 14, opened by class name, by "Teach Me" and by "Help Me" in the main
-// window, walked with Next and Back along the tour, their texts exactly as the program's
-// documentation gives them (copied below), the halves and raised 2s over the blanks their
-// formulae leave, the eleven reveal steps of Revision4 with their drawings, and the figures.
+// window, walked with Next and Back along the tour, their texts word for word with blanks and
+// line breaks counted, the halves and raised 2s over the blanks their formulae leave, the
+// eleven reveal steps of Revision4 with their drawings, and the figures.
 #include "graphics/fonts.h"
 #include "graphics/pictures.h"
 #include "session/module1.h"
@@ -22,7 +22,7 @@ namespace {
 
 const QStringList kPages = {"Revision4", "HelpWindow12", "HelpWindow13", "HelpWindow14"};
 
-// Every text label of the four pages, as documented.
+// Every text label of the four pages, word for word, blanks counted.
 const TextRow kTexts[] = {
     {"Revision4", "StaticText2", "[There is no special formula for the perimeter of a trapezium. It follows the general formula for all polygons.]"},
     {"Revision4", "StaticText3", "Perimeter of the trapezium \r       = Sum of all the 4 sides\r       = AB + BC + CD + DA\r  "},
@@ -171,9 +171,9 @@ private slots:
         }
     }
 
-    // The small differences between the texts that the documentation points out, and how the
-    // problems wrap.
-    void textDetailsAsDocumented() {
+    // The small differences between texts that are easy to lose (a blank more or fewer around a
+    // sign, one run of leading blanks), and how the problems wrap.
+    void textDetailsAndWrapping() {
         QVERIFY(labelOf("HelpWindow12", "StaticText21").text().contains(QStringLiteral("(PS+QR)")));
         QVERIFY(labelOf("HelpWindow12", "StaticText7").text().contains(QStringLiteral("(PS + QR)")));
         QVERIFY(labelOf("HelpWindow12", "StaticText18").text().contains(QStringLiteral("13.2+ 12.8")));
@@ -368,7 +368,6 @@ private slots:
 
     // The tour across the seam between triangles and trapeziums, both ways.
     void theTourCrossesFromTriangles() {
-        if (!tutorial::pageExists(QStringLiteral("HelpWindow11"))) QSKIP("the triangle pages are not in the program");
         Module1::Check = 1;
         tick({3, 4});
         QVERIFY(tutorial::openPage(QStringLiteral("HelpWindow11")));

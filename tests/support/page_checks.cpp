@@ -276,7 +276,7 @@ void checkLeads(const QList<int>& ticked, const QString& from, const char* butto
     QCOMPARE(shown(w, button), !to.isEmpty());
     if (to.isEmpty()) return;
     QVERIFY(push(from, button));
-    QCOMPARE(openPages(), tutorial::pageExists(to) ? QStringList{to} : QStringList{});
+    QCOMPARE(openPages(), QStringList{to});
 }
 
 void checkLastHelpWindow(const QList<int>& ticked, const QString& last, const QString& before, const QString& next) {
