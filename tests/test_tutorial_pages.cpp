@@ -181,8 +181,8 @@ private slots:
     // name in other letter case, or a number past the last help window or revision page.
     void aNameThatIsNoPageOpensNothing() {
         for (const char* name : {"Nothing", "", "Window1", "helpwindow1", "HelpWindow39", "Revision11"}) {
-            QVERIFY(!tutorial::pageExists(QString::fromLatin1(name)));
-            QVERIFY(!tutorial::openPage(QString::fromLatin1(name)));
+            QVERIFY2(!tutorial::pageExists(QString::fromLatin1(name)), name);
+            QVERIFY2(!tutorial::openPage(QString::fromLatin1(name)), name);
         }
         QVERIFY(openPages().isEmpty());
     }
