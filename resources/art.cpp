@@ -810,7 +810,8 @@ QImage Pyramid1() {
     a.line(V.x(), V.y(), M.x(), M.y(), helperPen());
     a.rightAngle(M, V, F2, 4);
     a.letter("V", 44, 11);
-    a.letter("M", M.x() - 12, M.y() - 3);
+    // M stands right of the right-angle mark, on the front face, clear of the hidden edges.
+    a.letter("M", M.x() + 8, M.y() - 1);
     return a.finish();
 }
 
@@ -832,8 +833,10 @@ QImage Pyramid2() {
     a.letter("V", V.x() - 12, 12);
     a.letter("A", 5, 90);
     a.letter("B", 80, 92);
-    a.letter("C", 111, 60);
-    a.letter("D", 44, 56);
+    // C above and right of its corner, D under its corner between the hidden edges DA and DC
+    // and the line VM: each clear of the dashed edges that meet at it.
+    a.letter("C", 112, 55);
+    a.letter("D", 41, 70);
     a.letter("M", M.x() - 4, 92);
     a.letter("N", N.x() + 3, N.y() + 8);
     return a.finish();

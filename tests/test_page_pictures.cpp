@@ -41,6 +41,22 @@ constexpr QRgb kHexagonEnd = qRgb(246, 236, 214);  // the hexagonal prism's end
 bool ink(QRgb c) { return qAlpha(c) > 128 && qGray(c) < 128; }
 bool white(QRgb c) { return qAlpha(c) < 16 || (qRed(c) > 250 && qGreen(c) > 250 && qBlue(c) > 250); }
 
+// The ground of a figure: white, a face's tint (the sphere's light fades from near white to the
+// half-turned tint; a face's edge that no outline covers fades into white), and nothing else.
+bool ground(QRgb c) {
+    static constexpr QRgb kFaces[] = {kLitFace, kHalfFace, kFarFace, kShaded, kHexagonEnd,
+                                      qRgb(168, 206, 240), qRgb(196, 224, 248), qRgb(200, 218, 240),
+                                      qRgb(226, 236, 249), qRgb(250, 240, 206)};
+    if (white(c)) return true;
+    for (QRgb f : kFaces)
+        if (std::abs(qRed(c) - qRed(f)) <= 2 && std::abs(qGreen(c) - qGreen(f)) <= 2 && std::abs(qBlue(c) - qBlue(f)) <= 2)
+            return true;
+    return qBlue(c) > qRed(c) + 8 && qGray(c) >= 220;
+}
+// What the pupil sees of a figure's lines and letters: their ink and its smoothed fringe, every
+// pixel that is not ground.
+bool seen(QRgb c) { return !ground(c); }
+
 enum class Part { Line, Face, PageLine };
 
 // An end of a pointer that names a part of the picture under it, in the drawing area's pixels.
@@ -111,7 +127,6 @@ struct Touching {
     const char* what;
 };
 const std::vector<Touching> kTouching = {
-    {"HelpWindow26", "Length", {75, 60}, "the descender of its g crosses the side face's lower edge of Prism2"},
     {"Revision6", "y", {118, 92}, "its tail reaches the circle of Arc1 at the bottom"},
 };
 
@@ -221,12 +236,13 @@ QRgb pixelOf(const PlacedPicture& p, QPoint areaPoint) {
     return p.picture->pixel(q);
 }
 
-// The nearest ink of the picture to a point, in pixels (square neighbourhood), up to `limit`.
-int distanceToInk(const PlacedPicture& p, QPoint at, int limit) {
+// The nearest ink of the picture to a point, in pixels (square neighbourhood), up to `limit`;
+// `isInk` tells what counts.
+int distanceToInk(const PlacedPicture& p, QPoint at, int limit, bool (*isInk)(QRgb) = ink) {
     for (int d = 0; d <= limit; ++d)
         for (int dy = -d; dy <= d; ++dy)
             for (int dx = -d; dx <= d; ++dx)
-                if (std::max(std::abs(dx), std::abs(dy)) == d && ink(pixelOf(p, at + QPoint(dx, dy)))) return d;
+                if (std::max(std::abs(dx), std::abs(dy)) == d && isInk(pixelOf(p, at + QPoint(dx, dy)))) return d;
     return limit + 1;
 }
 
@@ -265,7 +281,8 @@ QString checkNamed(const Named& n, const PlacedPicture& picture, const AreaState
     return {};
 }
 
-// The ink of a caption drawn alone as its page draws it, in the drawing area's pixels.
+// The ink of a caption drawn alone as its page draws it, in the drawing area's pixels: every
+// pixel it covers at all.
 std::vector<QPoint> inkOf(const Caption& caption) {
     QImage drawn(320, 240, QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
@@ -281,9 +298,7 @@ std::vector<QPoint> inkOf(const Caption& caption) {
     std::vector<QPoint> out;
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x) {
-            const QRgb c = drawn.pixel(x, y);
-            const int a = qAlpha(c);
-            if (a > 0 && (qGray(c) * a + 255 * (255 - a)) / 255 < 160) out.emplace_back(x, y);
+            if (qAlpha(drawn.pixel(x, y)) > 0) out.emplace_back(x, y);
         }
     return out;
 }
@@ -366,7 +381,7 @@ private slots:
 
     // The captions and vertex letters a page writes over a picture stand clear of the
     // picture's lines and letters: at least one clear pixel between, on every page in every
-    // state.
+    // state, the smoothed fringes of both counting as ink.
     void captionsStandClearOfTheFigure() {
         QStringList faults;
         std::set<const Touching*> stillTouching;
@@ -381,7 +396,7 @@ private slots:
                         for (std::size_t i = 0; i < caption.picturesUnder; ++i) {
                             const PlacedPicture& picture = area.pictures[i];
                             int nearest = 3;
-                            for (const QPoint& q : ink) nearest = std::min(nearest, distanceToInk(picture, q, 2));
+                            for (const QPoint& q : ink) nearest = std::min(nearest, distanceToInk(picture, q, 2, seen));
                             const auto known = std::find_if(kTouching.begin(), kTouching.end(), [&](const Touching& t) {
                                 return name == QLatin1String(t.page) && std::strcmp(t.text, caption.text.text) == 0 &&
                                        QPoint(caption.text.x, caption.text.y) == t.at;

@@ -1,10 +1,12 @@
 // What the pupil reads on every teaching page, in every state it shows (each help window, the
 // details window, and each revision page after every press of "Continue"):
-//   - a raised digit stands clear of the text around it: a clear column of ground between it
-//     and the glyph it raises, and no other text touching it (the mark after it, a descender
-//     of the line above);
+//   - a raised digit (of every size: the overlays' and the notes' smaller ones) stands clear of
+//     the text around it: a clear column of ground between it and the glyph it raises, and no
+//     other text touching it, smoothed fringes included (the mark after it, a descender of the
+//     line above); and it stands raised: its foot at least 2 px above the foot of that glyph;
 //   - a root's bar stands nearer the digits under it than the line above, and meets its sign;
-//   - a working line ends inside its box, clear of the box's right border.
+//   - a working line ends inside its box, clear of the box's right border, and the boxes of a
+//     column line up.
 // The ink is measured as the labels draw it, each label alone, so that one label's glyphs can
 // be told from another's where they meet.
 #include "graphics/fonts.h"
@@ -18,6 +20,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <climits>
+#include <optional>
 #include <functional>
 
 using namespace toolkit;
@@ -25,11 +28,18 @@ using namespace page_checks;
 
 namespace {
 
-// A pixel at least a quarter covered is ink; a fainter one reads as ground.
+// A pixel at least a quarter covered is ink, where a measure needs the body of a glyph (a
+// line's end, the digits under a root's bar); a fainter one reads as ground.
 constexpr int kInk = 64;
+// A pixel of a glyph's smoothed fringe at least three sixteenths covered is seen: the pupil
+// reads it as part of the glyph, so two glyphs whose seen pixels meet read as touching, and a
+// glyph's foot is its lowest seen row. Fainter fringes show as ground.
+constexpr int kSeen = 48;
 // Two glyphs meeting only at a pixel's corner read as joined when both corner pixels are at
 // least half covered.
 constexpr int kFirm = 128;
+// A raised digit's ink ends at least this many pixels above the foot of the glyph it raises.
+constexpr int kRaise = 2;
 
 // What one label draws, alone: its coverage on a clear image placed on the window at `at`.
 struct Ink {
@@ -40,14 +50,14 @@ struct Ink {
         const QPoint p = QPoint(x, y) - at;
         return img.valid(p) ? qAlpha(img.pixel(p)) : 0;
     }
-    bool inked(int x, int y) const { return alpha(x, y) >= kInk; }
+    bool inked(int x, int y, int from = kInk) const { return alpha(x, y) >= from; }
     QRect rect() const { return QRect(at, img.size()); }
-    // The box of the pixels that are ink, on the window.
-    QRect box() const {
+    // The box of the pixels covered at least `from`, on the window.
+    QRect box(int from = kInk) const {
         QRect b;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
-                if (qAlpha(img.pixel(x, y)) >= kInk) b |= QRect(at.x() + x, at.y() + y, 1, 1);
+                if (qAlpha(img.pixel(x, y)) >= from) b |= QRect(at.x() + x, at.y() + y, 1, 1);
         return b;
     }
 };
@@ -78,9 +88,9 @@ Ink labelInk(const Window& w, const TextLabel& label) {
     return ink;
 }
 
-// One root sign "√" of a label (character `at` of shown line `line`) drawn alone, at the same
-// place and fraction of a pixel as the label draws it.
-Ink signInk(const Window& w, const TextLabel& label, int line, int at) {
+// One glyph of a label (character `at` of shown line `line`: a root sign, the letter a digit
+// raises) drawn alone, at the same place and fraction of a pixel as the label draws it.
+Ink glyphInk(const Window& w, const TextLabel& label, int line, int at) {
     const TextLabel::ShownLine l = label.shownLines()[static_cast<std::size_t>(line)];
     const QFont f = plainFont(label);
     const double x = l.x + text_layout::width(l.text.left(at), f);
@@ -89,7 +99,7 @@ Ink signInk(const Window& w, const TextLabel& label, int line, int at) {
     QPainter p(&ink.img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::black);
-    text_layout::draw(p, QStringLiteral("√"), f, x - corner.x(), l.baseline - corner.y(), 0);
+    text_layout::draw(p, l.text.mid(at, 1), f, x - corner.x(), l.baseline - corner.y(), 0);
     return ink;
 }
 
@@ -101,12 +111,13 @@ std::vector<const TextLabel*> shownLabels(const Window& w) {
     return out;
 }
 
-// A raised digit: one digit at size 10, not underlined, left-aligned, and not the denominator
-// of a fraction (a digit with an underlined numerator just above it).
+// A raised digit: one digit smaller than the text (the overlays' size 10, the notes' size 9),
+// not underlined, left-aligned, and not the denominator of a fraction (a digit with an
+// underlined numerator just above it).
 bool raisedDigit(const Window& w, const TextLabel& l, const std::vector<const TextLabel*>& shown) {
     static const QRegularExpression digit(QStringLiteral("^\\d$"));
     if (!digit.match(l.text().trimmed()).hasMatch() || l.underline() || l.alignment() != Align::Left ||
-        l.textSize() != 10)
+        l.textSize() >= 12)
         return false;
     const QPoint at = l.mapTo(&w, QPoint());
     for (const TextLabel* o : shown) {
@@ -120,20 +131,25 @@ bool raisedDigit(const Window& w, const TextLabel& l, const std::vector<const Te
 QString idOf(const Window& w, const Control& c) { return w.className() + QLatin1Char('.') + c.name(); }
 
 // What is off between a raised digit's ink and another label's, or empty: another label's ink in
-// the column just before the digit (beside its ink), or touching the digit's ink along a side,
-// or at a corner where both are firm.
-QString clearOf(const Ink& digit, const Ink& other) {
+// the column just before the digit (beside its ink), or the two touching where the pupil sees
+// them: along a side where both are seen, or at a corner where both are firm. A `tight` digit
+// stands no more than the least raise above the glyph it raises: there the raise wins, and the
+// line above may meet the digit's upper half.
+QString clearOf(const Ink& digit, const Ink& other, bool tight = false) {
     const QRect d = digit.box();
-    if (!other.rect().intersects(d.adjusted(-1, -1, 1, 1))) return {};
+    const QRect seen = digit.box(kSeen);
+    // Where the digit has no room to stand lower, the line above may meet its upper half.
+    const int from = tight ? (seen.top() + seen.bottom()) / 2 + 1 : seen.top() - 1;
+    if (!other.rect().intersects(seen.adjusted(-1, -1, 1, 1))) return {};
     for (int y = d.top(); y <= d.bottom(); ++y)
         if (other.inked(d.left() - 1, y))
             return QStringLiteral("ink in the column before it at (%1, %2)").arg(d.left() - 1).arg(y);
-    for (int y = d.top() - 1; y <= d.bottom() + 1; ++y)
-        for (int x = d.left() - 1; x <= d.right() + 1; ++x) {
-            if (!other.inked(x, y)) continue;
+    for (int y = from; y <= seen.bottom() + 1; ++y)
+        for (int x = seen.left() - 1; x <= seen.right() + 1; ++x) {
+            if (!other.inked(x, y, kSeen)) continue;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
-                    if (!digit.inked(x + dx, y + dy)) continue;
+                    if (!digit.inked(x + dx, y + dy, kSeen)) continue;
                     const bool side = dx == 0 || dy == 0;
                     if (side || std::min(other.alpha(x, y), digit.alpha(x + dx, y + dy)) >= kFirm)
                         return QStringLiteral("touching at (%1, %2)").arg(x).arg(y);
@@ -185,15 +201,78 @@ struct Shown {
     }
 };
 
+// The glyph a raised digit raises, drawn alone, and the label it belongs to: the last glyph of
+// another label that ends at most 6 pixels before the digit's ink (or a pixel into it), on a
+// line whose glyphs stand from 4 pixels below the digit's foot to 8 above it, so the line the
+// digit belongs to and not the line above.
+struct RaisedGlyph {
+    const TextLabel* label = nullptr;
+    QChar c;
+    Ink ink;
+};
+std::optional<RaisedGlyph> raisedGlyph(const Window& w, const Ink& digit, const Shown& shown, std::size_t self) {
+    const QRect d = digit.box();
+    if (d.isEmpty()) return {};
+    const QRect near(d.left() - 12, d.top() - 12, 14, d.height() + 24);
+    const TextLabel* bestLabel = nullptr;
+    int bestLine = 0, bestAt = 0;
+    double bestRight = -1e9;
+    for (std::size_t j = 0; j < shown.labels.size(); ++j) {
+        if (j == self || !shown.inks[j].rect().intersects(near)) continue;
+        const TextLabel& label = *shown.labels[j];
+        const QPoint origin = label.mapTo(&w, QPoint());
+        const QFont f = plainFont(label);
+        const QFontMetricsF fm(f);
+        const auto lines = label.shownLines();
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            const double foot = origin.y() + lines[n].baseline - 1;  // the last row a letter covers
+            if (foot - d.bottom() < -4 || foot - d.bottom() > 8) continue;
+            for (qsizetype k = 0; k < lines[n].text.size(); ++k) {
+                const QChar c = lines[n].text[k];
+                if (c.isSpace()) continue;
+                const double x = origin.x() + lines[n].x + text_layout::width(lines[n].text.left(k), f);
+                const double right = x + fm.tightBoundingRect(QString(c)).right();
+                if (right <= d.left() + 1 && right >= d.left() - 6 && right > bestRight) {
+                    bestRight = right;
+                    bestLabel = &label;
+                    bestLine = static_cast<int>(n);
+                    bestAt = static_cast<int>(k);
+                }
+            }
+        }
+    }
+    if (!bestLabel) return {};
+    return RaisedGlyph{bestLabel, bestLabel->shownLines()[static_cast<std::size_t>(bestLine)].text[bestAt],
+                       glyphInk(w, *bestLabel, bestLine, bestAt)};
+}
+
+// Every raised digit that follows a glyph stands above it: its ink ends at least kRaise pixels
+// above the foot of that glyph's ink.
+void checkRaises(const Window& w, const QString& state, const Shown& shown, Faults& faults, QSet<QString>& checked) {
+    for (std::size_t i = 0; i < shown.labels.size(); ++i) {
+        if (!raisedDigit(w, *shown.labels[i], shown.labels)) continue;
+        const std::optional<RaisedGlyph> raised = raisedGlyph(w, shown.inks[i], shown, i);
+        if (!raised) continue;
+        const QString id = idOf(w, *shown.labels[i]);
+        checked.insert(id);
+        const int foot = shown.inks[i].box(kSeen).bottom(), glyphFoot = raised->ink.box(kSeen).bottom();
+        if (glyphFoot - foot < kRaise)
+            faults.add(id, state, QStringLiteral("its ink ends at y %1, %2 px above the foot of the \"%3\" of %4 (y %5)")
+                                      .arg(foot).arg(glyphFoot - foot).arg(raised->c).arg(raised->label->name()).arg(glyphFoot));
+    }
+}
+
 void checkRaisedDigits(const Window& w, const QString& state, const Shown& shown, Faults& faults, QSet<QString>& checked) {
     for (std::size_t i = 0; i < shown.labels.size(); ++i) {
         if (!raisedDigit(w, *shown.labels[i], shown.labels)) continue;
         const QString id = idOf(w, *shown.labels[i]);
         checked.insert(id);
         if (shown.inks[i].box().isEmpty()) faults.add(id, state, QStringLiteral("draws no ink"));
+        const std::optional<RaisedGlyph> raised = raisedGlyph(w, shown.inks[i], shown, i);
+        const bool tight = raised && raised->ink.box(kSeen).bottom() - shown.inks[i].box(kSeen).bottom() == kRaise;
         for (std::size_t j = 0; j < shown.labels.size(); ++j) {
             if (j == i) continue;
-            const QString fault = clearOf(shown.inks[i], shown.inks[j]);
+            const QString fault = clearOf(shown.inks[i], shown.inks[j], tight);
             if (!fault.isEmpty())
                 faults.add(id + QLatin1Char('/') + shown.labels[j]->name(), state,
                            QStringLiteral("against %1: %2").arg(shown.labels[j]->name(), fault));
@@ -208,7 +287,7 @@ void checkRootBars(const Window& w, const QString& state, const Shown& shown, Fa
         for (std::size_t n = 0; n < lines.size(); ++n)
             for (qsizetype at = lines[n].text.indexOf(QStringLiteral("√")); at >= 0;
                  at = lines[n].text.indexOf(QStringLiteral("√"), at + 1))
-                signs.push_back(signInk(w, *l, static_cast<int>(n), static_cast<int>(at)));
+                signs.push_back(glyphInk(w, *l, static_cast<int>(n), static_cast<int>(at)));
     }
     for (Control* c : w.controls()) {
         auto* shape = dynamic_cast<const LineShape*>(c);
@@ -247,7 +326,7 @@ void checkRootBars(const Window& w, const QString& state, const Shown& shown, Fa
 
 // Every line of text that starts in a bordered box ends at least two clear pixels before its
 // right border.
-void checkLinesInBoxes(const Window& w, const QString& state, const Shown& shown, Faults& faults) {
+void checkLinesInBoxes(const Window& w, const QString& state, const Shown& shown, Faults& faults, QSet<QString>& checked) {
     std::vector<std::pair<const RectangleShape*, QRect>> boxes;
     for (Control* c : w.controls())
         if (auto* r = dynamic_cast<const RectangleShape*>(c); r && r->isVisible() && r->borderColor().isValid())
@@ -277,6 +356,7 @@ void checkLinesInBoxes(const Window& w, const QString& state, const Shown& shown
             for (const auto& b : boxes)
                 if (b.second.contains(start) && (!in || b.second.width() < in->second.width())) in = &b;
             if (!in) continue;
+            checked.insert(idOf(w, *in->first));
             const int clear = in->second.right() - 1 - right;  // columns between ink and border
             if (clear < 2)
                 faults.add(idOf(w, label) + QStringLiteral(" line %1").arg(n), state,
@@ -286,14 +366,33 @@ void checkLinesInBoxes(const Window& w, const QString& state, const Shown& shown
     }
 }
 
+// The bordered boxes of a help window's column (the same left edge) end at the same right edge,
+// or plainly apart: right borders 1 to 3 pixels apart read as a column that does not line up.
+void checkBoxColumns(const Window& w, const QString& state, Faults& faults) {
+    if (tutorial::pageSpec(w.className())->kind != tutorial::PageKind::HelpWindow) return;
+    std::vector<const RectangleShape*> boxes;
+    for (Control* c : w.controls())
+        if (auto* r = dynamic_cast<const RectangleShape*>(c); r && r->isVisible() && r->borderColor().isValid())
+            boxes.push_back(r);
+    for (const RectangleShape* a : boxes)
+        for (const RectangleShape* b : boxes) {
+            const QRect ra(a->mapTo(&w, QPoint()), a->size()), rb(b->mapTo(&w, QPoint()), b->size());
+            const int apart = rb.right() - ra.right();
+            if (ra.left() == rb.left() && apart >= 1 && apart <= 3)
+                faults.add(idOf(w, *a) + QLatin1Char('/') + b->name(), state,
+                           QStringLiteral("right border at x %1, %2 px left of that of %3 (x %4) in the column at x %5")
+                               .arg(ra.right()).arg(apart).arg(b->name()).arg(rb.right()).arg(ra.left()));
+        }
+}
+
 } // namespace
 
 class PageTypographyTest : public QObject {
     Q_OBJECT
 
     // What the walk over every state found: the pages animate, so they are walked once.
-    Faults digitFaults, barFaults, boxFaults;
-    QSet<QString> digitsChecked, barsChecked;
+    Faults digitFaults, raiseFaults, barFaults, boxFaults, columnFaults;
+    QSet<QString> digitsChecked, raisesChecked, barsChecked, boxesChecked;
 
 private slots:
     void initTestCase() {
@@ -301,18 +400,29 @@ private slots:
         everyState([&](const Window& w, const QString& state) {
             const Shown shown(w);
             checkRaisedDigits(w, state, shown, digitFaults, digitsChecked);
+            checkRaises(w, state, shown, raiseFaults, raisesChecked);
             checkRootBars(w, state, shown, barFaults, barsChecked);
-            checkLinesInBoxes(w, state, shown, boxFaults);
+            checkLinesInBoxes(w, state, shown, boxFaults, boxesChecked);
+            checkBoxColumns(w, state, columnFaults);
         });
     }
 
     void raisedDigitsStandClearOfTheText() {
         QVERIFY(digitFaults.none());
-        // The digits are found in every kind of row: overlays of the help windows, the blue
-        // digits of a note, the bold green digits of the revision pages.
+        // The digits are found in every kind of row and size: overlays of the help windows, the
+        // blue digits of a note and its smaller ones, the bold green digits of the revision pages.
         for (const char* id : {"HelpWindow1.StaticText3", "HelpWindow38.StaticText68", "HelpWindow38.StaticText63",
-                               "Revision1.StaticText16", "Revision9.StaticText49"})
+                               "HelpWindow36.StaticText27", "HelpWindow29.StaticText55", "Revision1.StaticText16",
+                               "Revision9.StaticText49"})
             QVERIFY2(digitsChecked.contains(QLatin1String(id)), id);
+    }
+
+    void raisedDigitsStandAboveTheGlyphTheyRaise() {
+        QVERIFY(raiseFaults.none());
+        // "cm³" and "r²" of the help windows, the notes' smaller digits, a revision page's.
+        for (const char* id : {"HelpWindow38.StaticText22", "HelpWindow30.StaticText29", "HelpWindow22.StaticText54",
+                               "HelpWindow36.StaticText27", "HelpWindow29.StaticText55", "Revision1.StaticText16"})
+            QVERIFY2(raisesChecked.contains(QLatin1String(id)), id);
     }
 
     void rootBarsStandNearerTheirDigitsThanTheLineAbove() {
@@ -324,7 +434,15 @@ private slots:
     }
 
     // "(Answer)" and "(Ans.)" read whole, inside their boxes.
-    void linesEndInsideTheirBoxes() { QVERIFY(boxFaults.none()); }
+    void linesEndInsideTheirBoxes() {
+        QVERIFY(boxFaults.none());
+        // The boxes of the long answer lines, and a box of a revision page.
+        for (const char* id : {"HelpWindow9.Rectangle5", "HelpWindow13.Rectangle7", "HelpWindow31.Rectangle4",
+                               "HelpWindow32.Rectangle4", "HelpWindow30a.Rectangle4", "Revision8.Rectangle3"})
+            QVERIFY2(boxesChecked.contains(QLatin1String(id)), id);
+    }
+
+    void boxesOfAColumnLineUp() { QVERIFY(columnFaults.none()); }
 
     void cleanupTestCase() { QVERIFY(testing_support::closeEveryWindow()); }
 };

@@ -172,7 +172,7 @@ const After kAfter[] = {
     {"HelpWindow22", "StaticText35", "StaticText6", 6, "11.8"}, {"HelpWindow22", "StaticText34", "StaticText6", 6, "9.4"},
     {"HelpWindow22", "StaticText65", "StaticText6", 9, "22.83 cm"},
     {"HelpWindow22", "StaticText59", "StaticText7", 2, "R"}, {"HelpWindow22", "StaticText63", "StaticText7", 2, "r"},
-    {"HelpWindow22", "StaticText20", "StaticText7", 4, "(R"}, {"HelpWindow22", "StaticText54", "StaticText7", 4, "– r"},
+    {"HelpWindow22", "StaticText20", "StaticText7", 4, "(R"},
     {"HelpWindow22", "StaticText21", "StaticText7", 6, "5.8"}, {"HelpWindow22", "StaticText55", "StaticText7", 6, "5.3"},
     {"HelpWindow22", "StaticText64", "StaticText7", 9, "4.45 cm"},
 };
@@ -334,6 +334,11 @@ private slots:
             QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(a.page) + QLatin1Char(' ') + QLatin1String(a.overlay) +
                                                  QStringLiteral(": ") + fault));
         }
+        // The 2 of "r²)" on HelpWindow22 stands up to 5 pixels above its line's top, a pixel
+        // higher than the others: lower, its ink meets the r's arm, and further right the bracket.
+        const QString fault = checkRaised(openedWhole(QStringLiteral("HelpWindow22")),
+                                          {"StaticText54", "StaticText7", 4, QStringLiteral("– r"), 5, false, 2.5});
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("HelpWindow22 StaticText54: ") + fault));
     }
 
     // The worked numbers follow from the lines above them: a value line cut after its

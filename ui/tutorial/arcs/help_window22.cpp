@@ -144,7 +144,7 @@ const PageSpec& HelpWindow22::spec() {
             over360("StaticText30", {413, 336, 19, 9}, "StaticText7"),
             fractionOverlay("StaticText37", {406, 349, 36, 16}, "91.9", true, "StaticText7"),
             over360("StaticText38", {415, 360, 19, 9}, "StaticText7"),
-            overlay("StaticText54", 493, 326, "StaticText7"),
+            overlay("StaticText54", 493, 324, "StaticText7"),
             overlay("StaticText55", 550, 351, "StaticText7"),
             xOver("StaticText56", {408, 301, 27, 16}, "StaticText7"),
             over360("StaticText57", {412, 312, 19, 9}, "StaticText7"),
@@ -158,7 +158,7 @@ const PageSpec& HelpWindow22::spec() {
         },
         .figure = {.picture = &Pictures::Arc3,
                    .captionFont = {"Times", 12},
-                   .marks = {caption("r", 78, 82), italicFromHere(), caption("x", 59, 76)}},
+                   .marks = {caption("r", 78, 83), italicFromHere(), caption("x", 59, 74)}},
     };
     return page;
 }

@@ -69,7 +69,7 @@ const PageSpec& HelpWindow29::spec() {
                  "                            = 147.64 cm     (2 dec. places)    (Ans.)", "Rectangle4"),
             piOverlay("StaticText30", {123, 242, 13, 12}, "StaticText21"),
             piOverlay("StaticText31", {160, 242, 13, 12}, "StaticText21"),
-            overlay("StaticText32", 135, 238, "StaticText21", "2"),
+            overlay("StaticText32", 136, 238, "StaticText21", "2"),
             overlay("StaticText33", 177, 275, "StaticText21", "2"),
             overlay("StaticText49", 180, 250, "StaticText21", "2"),
             overlay("StaticText28", 153, 163, "Rectangle4", "2"),

@@ -46,7 +46,7 @@ const PageSpec& HelpWindow30a::spec() {
             overlay("StaticText20", 538, 392, "StaticText19", "3"),
             overlay("StaticText22", 501, 356, "StaticText19", "2"),
             piOverlay("StaticText23", {484, 360, 13, 12}, "StaticText19"),
-            overlay("StaticText24", 548, 368, "StaticText19", "2"),
+            overlay("StaticText24", 548, 369, "StaticText19", "2"),
             body("StaticText25", {355, 285, 296, 62},
                  "(b)  Enternal radius, R = 5.69 + 0.2\r"
                  "                                    = 5.89 cm\r"
@@ -97,7 +97,7 @@ const PageSpec& HelpWindow30a::spec() {
             overlay("StaticText16", 200, 441, "StaticText21", "3"),
             overlay("StaticText12", 163, 404, "StaticText21", "2"),
             piOverlay("StaticText13", {146, 408, 13, 12}, "StaticText21"),
-            overlay("StaticText11", 197, 416, "StaticText21", "2"),
+            overlay("StaticText11", 197, 417, "StaticText21", "2"),
             body("StaticText29", {16, 165, 320, 36},
                  "Let the external height be H, and the internal height be h.\r"
                  "Let the external radius be R, and the internal radius be r."),

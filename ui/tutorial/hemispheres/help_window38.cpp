@@ -27,7 +27,7 @@ const PageSpec& HelpWindow38::spec() {
             placed(6, body("StaticText10", {13, 38, 245, 83},
                            "The capacity of a hemispherical bowl is \r90 cm  . It is made of metal 3 mm thick. Calculate\r (i) its internal radius and\r(ii) the volume of the metal\r(Take    = 3.142.)",
                            "Rectangle2")),
-            placed(7, overlay("StaticText22", 46, 50, "StaticText10", "3")),
+            placed(7, overlay("StaticText22", 46, 49, "StaticText10", "3")),
             placed(8, piOverlay("StaticText64", {46, 99, 13, 12}, "StaticText10")),
             placed(9, figureFrame()),
             placed(10, figureArea(true)),
@@ -51,7 +51,7 @@ const PageSpec& HelpWindow38::spec() {
             placed(22, overlay("StaticText45", 177, 409, "Rectangle4", "3")),
             placed(23, fractionOverlay("StaticText65", {153, 349, 14, 9}, "3", false, "Rectangle4")),
             placed(24, fractionOverlay("StaticText67", {203, 372, 14, 9}, "3", false, "Rectangle4")),
-            placed(25, text("StaticText1", {114, 214, 5, 9}, Font{"Helvetica", 9}, toolkit::rgb(0, 0, 0), "3", "Rectangle4", true)),
+            placed(25, text("StaticText1", {113, 214, 5, 9}, Font{"Helvetica", 9}, toolkit::rgb(0, 0, 0), "3", "Rectangle4", true)),
             placed(26, body("StaticText60", {11, 167, 319, 24},
                             "(i)       r   = Volume of hemisphere (Capacity)\r",
                             "Rectangle4")),
@@ -67,7 +67,7 @@ const PageSpec& HelpWindow38::spec() {
             // The note's second line is indented 11 blanks, so that the raised 3 after its "cm"
             // stands clear of the descender of "given" on the line above.
             placed(34, text("StaticText62", {13, 269, 313, 26}, Font{"Helvetica", 12}, toolkit::rgb(24, 34, 205), "Note: If the capacity is given in litres, convert it to cm   first.\r           1 litre = 1000 cm .", "Rectangle4", true)),
-            placed(35, text("StaticText68", {139, 280, 5, 9}, Font{"Helvetica", 10}, toolkit::rgb(24, 34, 205), "3", "StaticText62", true)),
+            placed(35, text("StaticText68", {140, 279, 5, 9}, Font{"Helvetica", 10}, toolkit::rgb(24, 34, 205), "3", "StaticText62", true)),
             placed(36, text("StaticText63", {292, 267, 5, 9}, Font{"Helvetica", 10}, toolkit::rgb(24, 34, 205), "3", "Rectangle4", true)),
             placed(37, box("Rectangle5", {348, 157, 325, 272}, toolkit::rgb(235, 255, 229))),
             placed(38, body("StaticText13", {350, 201, 307, 24},

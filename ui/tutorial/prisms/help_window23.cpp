@@ -95,7 +95,7 @@ const PageSpec& HelpWindow23::spec() {
                  "            Length = √422  \r"
                  "                        = 7.50 cm  (2 dec. places)    (Answer)\r"),
             // The index of the cube root, just left of and above its "√".
-            {.kind = toolkit::Kind::TextLabel, .name = "StaticText17", .box = {441, 190, 5, 9}, .text = "3",
+            {.kind = toolkit::Kind::TextLabel, .name = "StaticText17", .box = {440, 190, 5, 9}, .text = "3",
              .font = {"Helvetica", 9}, .color = black()},
         },
         .figure = {.picture = &Pictures::Cube},

@@ -79,7 +79,7 @@ const PageSpec& HelpWindow25::spec() {
             note("StaticText16", {416, 116, 291, 16}, "[Note: The longest side must be the hypotenuse.]"),
         },
         .figure = {.picture = &Pictures::Prism,
-                   .marks = {caption("Length", 88, 77), caption("Cross-section", 20, 90), pointerLine(45, 68, 38, 82)}},
+                   .marks = {caption("Length", 88, 79), caption("Cross-section", 20, 90), pointerLine(45, 68, 38, 82)}},
     };
     return page;
 }

@@ -73,7 +73,7 @@ const PageSpec& HelpWindow26::spec() {
             overlay("StaticText3", 566, 205),
         },
         .figure = {.picture = &Pictures::Prism2,
-                   .marks = {caption("Length", 75, 60), caption("Cross-section", 20, 84), pointerLine(35, 60, 40, 76)}},
+                   .marks = {caption("Length", 75, 58), caption("Cross-section", 20, 84), pointerLine(35, 60, 40, 76)}},
     };
     return page;
 }

@@ -90,7 +90,7 @@ const PageSpec& Revision7::spec() {
                       drawOn("Canvas2", {draw::picture(&Pictures::Prism, 40, 15), draw::font({"Times", 12}),
                                          draw::text("A", 55, 55), draw::text("B", 58, 100), draw::text("C", 98, 102),
                                          draw::text("E", 115, 40), draw::text("F", 115, 77),
-                                         draw::text("G", 150, 87)})},
+                                         draw::text("G", 151, 87)})},
                      "StaticText10"},
             /* 9 */ {{reveal("StaticText11"),
                       drawOn("Canvas2", {draw::font({"Times", 12}), draw::text("End", 20, 82), draw::line(40, 78, 70, 78),

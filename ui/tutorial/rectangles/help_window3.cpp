@@ -34,7 +34,7 @@ const PageSpec& HelpWindow3::spec() {
                  "A square is cut off from a rectangle ABCD, leaving the shaded part of perimeter 38 cm. AB = 11 cm and BC = 5 cm. Calculate\r"
                  "      (i) the value of x and\r"
                  "     (ii) the area of the figure."),
-            overlay("StaticText3", 56, 48),
+            overlay("StaticText3", 56, 47),
             box("Rectangle4", {8, 156, 328, 142}, firstExample()),
             body("StaticText5", {17, 164, 313, 73},
                  "(i)   Area of square x by x = 8.5 x 7 – Area of shaded part\r"

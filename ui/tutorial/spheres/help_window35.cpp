@@ -99,7 +99,7 @@ const PageSpec& HelpWindow35::spec() {
             body("StaticText69", {353, 208, 320, 44},
                  "                               r = √1098 x 3 ÷ 4 ÷ 3.142\r                                 = 6.399\r                     Radius = 6.40 cm  (2 dec. places)    (Answer)",
                  "Rectangle5"),
-            text("StaticText62", {474, 203, 5, 9}, Font{"Helvetica", 9}, toolkit::rgb(0, 0, 0), "3", "Rectangle5", true),
+            text("StaticText62", {471, 203, 5, 9}, Font{"Helvetica", 9}, toolkit::rgb(0, 0, 0), "3", "Rectangle5", true),
             heading("StaticText8", 13, 141, "Solution 1"),
             heading("StaticText9", 348, 141, "Solution 2"),
             box("Rectangle6", {8, 338, 325, 131}, toolkit::rgb(255, 237, 240)),

@@ -15,7 +15,9 @@ const PageSpec& HelpWindow13::spec() {
         .className = "HelpWindow13",
         .kind = PageKind::HelpWindow,
         .rows = {
-            box("Rectangle5", {345, 156, 328, 156}, secondExample()),
+            // The right column's solution boxes are 2 pixels wider than the left column's, so that
+            // the "(Answer)" of StaticText17 ends clear of its border.
+            box("Rectangle5", {345, 156, 330, 156}, secondExample()),
             box("Rectangle3", {412, 32, 260, 101}, secondExample()),
             box("Rectangle2", {8, 32, 260, 101}, firstExample()),
             body("StaticText1", {15, 37, 251, 91},
@@ -42,8 +44,6 @@ const PageSpec& HelpWindow13::spec() {
             heading("StaticText9", 348, 140, "Solution 5"),
             box("Rectangle6", {8, 334, 328, 137}, thirdExample()),
             heading("StaticText11", 13, 319, "Example 6"),
-            // 2 pixels wider than the other boxes, so that the "(Answer)" of StaticText17 ends
-            // clear of its border.
             box("Rectangle7", {345, 334, 330, 137}, thirdExample()),
             heading("StaticText13", 348, 319, "Solution 6"),
             title(259, 4, "Trapeziums"),

@@ -16,8 +16,8 @@ const PageSpec& HelpWindow9::spec() {
         .className = "HelpWindow9",
         .kind = PageKind::HelpWindow,
         .rows = {
-            // 2 pixels wider than the other boxes, so that the "(Answer)" of StaticText18 ends
-            // clear of its border.
+            // The right column's solution boxes are 2 pixels wider than the left column's, so that
+            // the "(Answer)" of StaticText18 ends clear of its border.
             box("Rectangle5", {345, 156, 330, 142}, secondExample()),
             box("Rectangle3", {412, 32, 260, 101}, secondExample()),
             box("Rectangle2", {8, 32, 260, 101}, firstExample()),
@@ -51,7 +51,7 @@ const PageSpec& HelpWindow9::spec() {
                  "   (i) the length of XY and\r"
                  "  (ii) the length of YP."),
             heading("StaticText11", 13, 308, "Example 6"),
-            box("Rectangle7", {345, 323, 328, 147}, thirdExample()),
+            box("Rectangle7", {345, 323, 330, 147}, thirdExample()),
             heading("StaticText13", 348, 308, "Solution 6"),
             title(259, 4, "Triangles"),
             body("StaticText16", {13, 229, 311, 59},
