@@ -279,8 +279,6 @@ int TextLabel::firstBaseline() const {
     return 2 + static_cast<int>(std::lround(fonts::lineHeight(style_.font()) * 0.77));
 }
 
-void TextLabel::takeMouse() { reachPointer(*this); }
-
 std::vector<TextLabel::ShownLine> TextLabel::shownLines() const {
     TextStyle plain = style_;
     plain.underline = false;

@@ -97,8 +97,8 @@ void reachPointer(QWidget& w);
 // are kept; a tab shows one blank wide; lines lie one pixel size apart, the first baseline
 // firstBaseline() below the top (2 px + 0.77 of the size). The underline runs under padded blanks too. Events: MouseEnter,
 // MouseExit, MouseDown, MouseUp; a label without mouse handlers lets the mouse through to
-// whatever lies beneath it (takeMouse()), unless it hosts a control that takes the mouse
-// (reachPointer()).
+// whatever lies beneath it. The window builder makes a label whose row binds a mouse event
+// take the mouse, and so does a label that hosts a control that takes it (reachPointer()).
 //
 // A label shows its whole glyphs and underline even where its box is smaller than its text
 // (the layouts give raised digits 5 by 9 boxes, whose first baseline lies 10 px down): what
@@ -142,10 +142,6 @@ public:
     };
     std::vector<ShownLine> shownLines() const;
     int firstBaseline() const;
-
-    // Lets the label receive the mouse, wherever it is nested (the builder does it when a
-    // mouse event is bound).
-    void takeMouse();
 
     // What the text inks, underline included, in label pixels (empty for no ink); the label
     // shows all of it, inside its box or beyond it.
