@@ -187,7 +187,7 @@ void Revision2::Canvas2_Paint(DrawingContext& g) {
     }
 }
 
-// The area paints the new lists at once, over nothing that it loses: the steps' drawings stay.
+// The area paints again at once, from the new lists; what the steps drew on its ink stays.
 void Revision2::setOutlineLists() {
     fill(Points, kTriangle);
     fill(Points2, kStays);
