@@ -6,11 +6,6 @@
 
 #include <QPainter>
 
-void DrawingRecord::replay(QPainter& painter) const {
-    for (const auto& call : calls_) call(painter);
-}
-
-// `draw` holds copies of what it draws, so that a record can make it again later.
 template <class F>
 void DrawingContext::withPainter(F&& draw) {
     if (painter_) {
@@ -19,13 +14,6 @@ void DrawingContext::withPainter(F&& draw) {
         applyPen(*painter_);
         draw(*painter_);
         painter_->restore();
-        if (record_)
-            record_->calls_.emplace_back([pen = pen(), draw = std::forward<F>(draw)](QPainter& p) {
-                p.save();
-                pen.applyTo(p);
-                draw(p);
-                p.restore();
-            });
         return;
     }
     QPaintDevice* device = ownDevice();
@@ -57,18 +45,16 @@ int DrawingContext::StringHeight(const QString& text, double wrapWidth) const {
     return text_layout::height(text, currentFont(), wrapWidth);
 }
 
-DrawingContext::Pen DrawingContext::pen() const { return {ForeColor, std::max(PenWidth, PenHeight), currentFont()}; }
-
-void DrawingContext::Pen::applyTo(QPainter& p) const {
+void DrawingContext::applyPen(QPainter& p) const {
     // Pixel places matter in figures and labels: no smoothing of lines.
     p.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(colour);
-    pen.setWidth(width);
+    QPen pen(ForeColor);
+    pen.setWidth(std::max(PenWidth, PenHeight));
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.setFont(font);
+    p.setFont(currentFont());
 }
 
 void DrawingContext::setPainter(QPainter* painter) {
@@ -96,7 +82,7 @@ void DrawingContext::flushText() {
 void DrawingContext::DrawString(const QString& text, double x, double y, double wrapWidth) {
     if (text.isEmpty()) return;
     const QFont f = currentFont();
-    if (gather_ && painter_ && !record_) {
+    if (gather_ && painter_) {
         if (!gathered_) gathered_ = std::make_unique<text_layout::GlyphBatch>();
         if (!gathered_->isEmpty() && (painter_->worldTransform() != gatheredUnder_ || gathered_->colour() != ForeColor))
             flushText();
@@ -105,52 +91,52 @@ void DrawingContext::DrawString(const QString& text, double x, double y, double 
             return;
         }
     }
-    withPainter([text, f, x, y, wrapWidth](QPainter& p) { text_layout::draw(p, text, f, x, y, wrapWidth); });
+    withPainter([&](QPainter& p) { text_layout::draw(p, text, f, x, y, wrapWidth); });
 }
 
 void DrawingContext::DrawLine(int x1, int y1, int x2, int y2) {
-    withPainter([x1, y1, x2, y2](QPainter& p) { p.drawLine(x1, y1, x2, y2); });
+    withPainter([&](QPainter& p) { p.drawLine(x1, y1, x2, y2); });
 }
 
 void DrawingContext::DrawRect(int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) return;
-    withPainter([x, y, w, h](QPainter& p) { p.drawRect(x, y, w - 1, h - 1); });
+    withPainter([&](QPainter& p) { p.drawRect(x, y, w - 1, h - 1); });
 }
 
 void DrawingContext::FillRect(int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) return;
-    withPainter([x, y, w, h, colour = ForeColor](QPainter& p) { p.fillRect(x, y, w, h, colour); });
+    withPainter([&](QPainter& p) { p.fillRect(x, y, w, h, ForeColor); });
 }
 
 void DrawingContext::DrawOval(int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) return;
-    withPainter([x, y, w, h](QPainter& p) { p.drawEllipse(x, y, w - 1, h - 1); });
+    withPainter([&](QPainter& p) { p.drawEllipse(x, y, w - 1, h - 1); });
 }
 
 void DrawingContext::FillOval(int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) return;
-    withPainter([x, y, w, h, colour = ForeColor](QPainter& p) {
+    withPainter([&](QPainter& p) {
         p.setPen(Qt::NoPen);
-        p.setBrush(colour);
+        p.setBrush(ForeColor);
         p.drawEllipse(x, y, w, h);
     });
 }
 
 void DrawingContext::DrawPolygon(const QPolygon& points) {
-    withPainter([points](QPainter& p) { p.drawPolygon(points); });
+    withPainter([&](QPainter& p) { p.drawPolygon(points); });
 }
 
 void DrawingContext::FillPolygon(const QPolygon& points) {
-    withPainter([points, colour = ForeColor](QPainter& p) {
+    withPainter([&](QPainter& p) {
         p.setPen(Qt::NoPen);
-        p.setBrush(colour);
+        p.setBrush(ForeColor);
         p.drawPolygon(points);
     });
 }
 
 void DrawingContext::DrawPicture(const Picture& picture, int x, int y) {
     if (!picture || picture->isNull()) return;  // no picture draws nothing
-    withPainter([picture, x, y](QPainter& p) { p.drawImage(x, y, *picture); });
+    withPainter([&](QPainter& p) { p.drawImage(x, y, *picture); });
 }
 
 void DrawingContext::DrawPicture(const PrintPicture& picture, int x, int y) {
@@ -158,7 +144,7 @@ void DrawingContext::DrawPicture(const PrintPicture& picture, int x, int y) {
         DrawPicture(picture.image, x, y);
         return;
     }
-    withPainter([picture, x, y](QPainter& p) {
+    withPainter([&](QPainter& p) {
         p.translate(x, y);
         // The recording clips itself to the picture's rectangle and lays its own white ground.
         picture.drawing->paint(p);
@@ -166,7 +152,7 @@ void DrawingContext::DrawPicture(const PrintPicture& picture, int x, int y) {
 }
 
 void DrawingContext::ClearRect(int x, int y, int w, int h) {
-    withPainter([x, y, w, h](QPainter& p) {
+    withPainter([&](QPainter& p) {
         p.setCompositionMode(QPainter::CompositionMode_Clear);
         p.fillRect(x, y, w, h, Qt::transparent);
     });

@@ -14,27 +14,10 @@
 #include <QSize>
 #include <QString>
 #include <QTransform>
-#include <functional>
 #include <memory>
-#include <vector>
 
 class QPainter;
 class QPaintDevice;
-
-// Drawing calls that a context made on its painter, kept so that they can be made again on a
-// painter without the code that made them: a drawing area shows what its paint handler drew
-// last this way, under drawing done since. Each call keeps the pen, colour and font it was
-// made with, and is made again exactly as it was.
-class DrawingRecord {
-public:
-    void clear() { calls_.clear(); }
-    bool isEmpty() const { return calls_.empty(); }
-    void replay(QPainter& painter) const;
-
-private:
-    friend class DrawingContext;
-    std::vector<std::function<void(QPainter&)>> calls_;
-};
 
 class DrawingContext {
 public:
@@ -81,9 +64,6 @@ public:
     // Where drawing goes: an open painter wins over the context's own device. Texts gathered
     // for the painter before are drawn on it first.
     void setPainter(QPainter* painter);
-    // While a record is set, every drawing call made on the painter is also kept in it (texts
-    // are then drawn in their turn, never gathered). None: nothing is kept.
-    void setRecord(DrawingRecord* record) { record_ = record; }
 
     // While on, texts drawn on an open painter are gathered and drawn together (a run of
     // glyphs for each stretch of texts in one font) when a text of another colour or anything
@@ -106,19 +86,10 @@ protected:
     virtual void changed() {}
 
 private:
-    // What a drawing call takes from the drawing state, kept with a recorded call.
-    struct Pen {
-        QColor colour;
-        int width = 1;
-        QFont font;
-        void applyTo(QPainter& p) const;
-    };
-    Pen pen() const;
-    void applyPen(QPainter& p) const { pen().applyTo(p); }
+    void applyPen(QPainter& p) const;
     int width_ = 0;
     int height_ = 0;
     QPainter* painter_ = nullptr;
-    DrawingRecord* record_ = nullptr;
     bool gather_ = false;
     std::unique_ptr<text_layout::GlyphBatch> gathered_;
     QTransform gatheredUnder_;  // the painter's transform the gathered places are in

@@ -49,6 +49,23 @@ QImage inkAlone(const TextLabel& l) {
     return img;
 }
 
+// A raised digit with a mouse handler laid over a button, both bound by the builder.
+class RaisedOverButton : public Window {
+public:
+    RaisedOverButton() : Window(QStringLiteral("Probe")) {
+        using W = RaisedOverButton;
+        build({.width = 200, .height = 100},
+              {{.kind = Kind::PushButton, .name = "Go", .box = {10, 20, 80, 30}, .text = "Go",
+                .events = {on::Action(&W::Go_Action)}},
+               {.kind = Kind::TextLabel, .name = "Raised", .box = {40, 14, 5, 9}, .text = "2",
+                .font = {"Helvetica", 14}, .events = {on::MouseDown(&W::Raised_MouseDown)}}});
+    }
+    void Go_Action() { ++pushed; }
+    bool Raised_MouseDown(int, int) { return ++labelPressed > 0; }
+    int pushed = 0;
+    int labelPressed = 0;
+};
+
 QImage pictured(Window& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The pixels (window coordinates) of the label's ink that the window does not show; empty
@@ -182,21 +199,11 @@ private slots:
     }
 
     // The ink beyond a small label's box takes no press: a press there reaches the button under
-    // it, while the label's own box still takes its presses.
+    // it, while the label's own box, which takes the pointer by the mouse handler that the
+    // builder binds, still takes its presses.
     void inkBeyondTheBoxTakesNoPress() {
-        Window w(QStringLiteral("Probe"));
-        int pushed = 0;
-        int labelPressed = 0;
-        w.build({.width = 200, .height = 100}, {
-            {.kind = Kind::PushButton, .name = "Go", .box = {10, 20, 80, 30}, .text = "Go"},
-            {.kind = Kind::TextLabel, .name = "Raised", .box = {40, 14, 5, 9}, .text = "2",
-             .font = {"Helvetica", 14}},
-        });
-        auto& go = w.get<PushButton>(QStringLiteral("Go"));
+        RaisedOverButton w;
         auto& raised = w.get<TextLabel>(QStringLiteral("Raised"));
-        go.events.Action = [&] { ++pushed; };
-        raised.events.MouseDown = [&](int, int) { return ++labelPressed > 0; };
-        raised.takeMouse();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(raised.inkRect().bottom() >= 13);  // the ink leaves the box
@@ -208,11 +215,11 @@ private slots:
             QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&w, at));
         };
         press(QPoint(42, 26));  // on the ink, below the box
-        QCOMPARE(pushed, 1);
-        QCOMPARE(labelPressed, 0);
+        QCOMPARE(w.pushed, 1);
+        QCOMPARE(w.labelPressed, 0);
         press(QPoint(42, 21));  // inside the box
-        QCOMPARE(labelPressed, 1);
-        QCOMPARE(pushed, 1);
+        QCOMPARE(w.labelPressed, 1);
+        QCOMPARE(w.pushed, 1);
         raised.setVisible(false);
         QCOMPARE(colouredPixels(w, raised), 0);
     }

@@ -462,50 +462,49 @@ private slots:
         QCOMPARE(inkedPixels(area.ink()), 0);
     }
 
-    // A drawing on the area's own context shows at once and runs no paint: what the handler
-    // drew at the last repaint stays under it, also in a picture of the window. A repaint that
-    // the program asks for, or the area shown again, runs the handler.
-    void drawingOnTheInkIsNoRepaint() {
+    // Every paint, whatever brings it, draws the handler's picture of the moment and the ink
+    // over it: a drawing on the ink, the window hidden and shown again, a picture taken of it.
+    // The ink lasts through all of them; a repaint that the program asks for clears it.
+    void everyPaintRunsTheHandlerUnderTheInk() {
         Sketch w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCoreApplication::processEvents();
-        QCOMPARE(w.paints, 1);
-        // On screen, as the handler drew it on the window.
-        const auto onScreen = [&w] { return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32); };
-        const QImage first = onScreen();
-        QCOMPARE(first.pixelColor(12, 12), QColor(0, 0, 255));
+        QVERIFY(w.paints >= 1);
+        const auto onScreen = [&w] {
+            QCoreApplication::processEvents();
+            return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QCOMPARE(onScreen().pixelColor(12, 12), QColor(0, 0, 255));
 
         w.colour = QColor(255, 0, 0);
+        int before = w.paints;
         w.area().context().FillRect(40, 0, 5, 5);  // ink, as a step draws
-        QCoreApplication::processEvents();
+        w.area().context().FillRect(5, 5, 10, 10);  // ink over the handler's square
         QImage now = onScreen();
-        QCOMPARE(w.paints, 1);
-        QCOMPARE(now.pixelColor(52, 12), QColor(0, 0, 0));   // the ink shows
-        QCOMPARE(now.pixelColor(12, 12), QColor(0, 0, 255));  // over the handler's last square
-        // The whole of what the handler drew, its text too, to the pixel; only the ink is new.
-        QImage expected = first;
-        for (int y = 10; y < 15; ++y)
-            for (int x = 50; x < 55; ++x) expected.setPixelColor(x, y, QColor(0, 0, 0));
-        QCOMPARE(now, expected);
-        QCOMPARE(w.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);  // a picture is no repaint
-        QCOMPARE(w.area().rendered().pixelColor(2, 2), QColor(0, 0, 255));
-        QCOMPARE(w.paints, 1);
-
-        w.area().Refresh();  // the program's repaint: the handler draws afresh, the ink is gone
-        QCOMPARE(w.area().rendered().pixelColor(2, 2), QColor(255, 0, 0));  // as it will show
-        QCOMPARE(w.paints, 2);
-        QCoreApplication::processEvents();
-        QCOMPARE(w.paints, 3);
-        now = w.grab().toImage();
-        QCOMPARE(now.pixelColor(12, 12), QColor(255, 0, 0));
-        QCOMPARE(now.pixelColor(52, 12), first.pixelColor(52, 12));
+        QVERIFY(w.paints > before);
+        QCOMPARE(now.pixelColor(52, 12), QColor(0, 0, 0));    // the ink
+        QCOMPARE(now.pixelColor(11, 11), QColor(255, 0, 0));  // the handler's square as it is now
+        QCOMPARE(now.pixelColor(17, 17), QColor(0, 0, 0));    // under the ink
+        // A picture of the window is such a paint, and shows what the screen shows.
+        before = w.paints;
+        QCOMPARE(w.grab().toImage().convertToFormat(QImage::Format_RGB32), now);
+        QVERIFY(w.paints > before);
 
         w.colour = QColor(0, 128, 0);
-        w.area().hide();
-        w.area().show();  // shown again: drawn afresh
-        QCoreApplication::processEvents();
-        QCOMPARE(w.grab().toImage().pixelColor(12, 12), QColor(0, 128, 0));
+        w.hide();
+        w.show();  // shown again: the handler draws afresh, the ink stays over it
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        now = onScreen();
+        QCOMPARE(now.pixelColor(11, 11), QColor(0, 128, 0));
+        QCOMPARE(now.pixelColor(17, 17), QColor(0, 0, 0));
+        QCOMPARE(now.pixelColor(52, 12), QColor(0, 0, 0));
+        QCOMPARE(w.area().rendered().pixelColor(7, 7), QColor(0, 0, 0));
+
+        w.area().Refresh();  // the program's repaint: the ink is gone
+        now = onScreen();
+        QCOMPARE(now.pixelColor(17, 17), QColor(0, 128, 0));
+        QCOMPARE(now.pixelColor(52, 12), now.pixelColor(90, 70));  // the window's ground shows through
     }
 
     void backdropShowsUnderThePaint() {

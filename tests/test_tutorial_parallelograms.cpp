@@ -20,9 +20,12 @@
 #include "ui/toolkit/window.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QScreen>
 #include <QtTest>
+#include <map>
 #include <set>
+#include <tuple>
 
 using namespace toolkit;
 using namespace page_checks;
@@ -226,6 +229,24 @@ void pressContinue(int n) {
             while (timer1().isActive()) revision().Timer1_Action();
         continueButton().Push();
     }
+}
+
+// PQRS's letters, its base and the height's length, each drawn once, black, in the letters'
+// font on white, as Canvas2 stands on its white frame.
+QImage lettersDrawnOnce() {
+    QImage img(240, 145, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    DrawingContext g(240, 145);
+    g.setPainter(&p);
+    g.TextFont = QStringLiteral("Times");
+    g.TextSize = 14;
+    g.Bold = true;
+    for (const auto& [text, x, y] : {std::tuple{"P", 20, 120}, {"Q", 138, 118}, {"R", 195, 20}, {"S", 75, 20},
+                                     {"6 cm", 125, 20}, {"4 cm", 85, 70}})
+        g.DrawString(QString::fromLatin1(text), x, y);
+    g.setPainter(nullptr);
+    return img;
 }
 
 template <std::size_t N>
@@ -540,22 +561,26 @@ private slots:
             QCOMPARE(blank(shown), step < 5);
             if (step == 5) {
                 QCOMPARE(countColour(ink, QRect(81, 25, 119, 1), kBlack), 119);  // SR
-                QVERIFY(countDark(ink, QRect(18, 106, 14, 16)) > 10);          // "P"
-                QVERIFY(countDark(ink, QRect(124, 6, 34, 16)) > 20);          // "6 cm"
+                QVERIFY(countDark(shown, QRect(18, 106, 14, 16)) > 10);        // "P"
+                QVERIFY(countDark(shown, QRect(124, 6, 34, 16)) > 20);        // "6 cm"
+                QCOMPARE(countDark(shown, QRect(84, 58, 30, 14)), 0);          // no "4 cm" yet
                 QCOMPARE(listOf(w.points()), QList<int>(7, 0));
+                QCOMPARE(listOf(w.points2()), QList<int>(9, 0));
             }
             if (step == 6) {
                 QCOMPARE(listOf(w.points()), (QList<int>{0, 80, 25, 80, 105, 20, 105}));
                 QCOMPARE(listOf(w.points2()), (QList<int>{0, 80, 25, 200, 25, 140, 105, 80, 105}));
-                QCOMPARE(listOf(w.points3()), (QList<int>{0, 79, 29, 79, 104, 23, 104}));
-                QCOMPARE(countColour(ink, QRect(80, 30, 1, 70), kGrey), 70);    // the height ST, grey
-                QCOMPARE(countColour(ink, QRect(81, 95, 10, 1), kGrey), 10);    // the right angle
-                QVERIFY(countReddish(ink, QRect(74, 106, 14, 14)) > 10);        // "T"
-                QVERIFY(countDark(ink, QRect(84, 58, 30, 14)) > 20);            // "4 cm" in the letters' font
+                QCOMPARE(listOf(w.points3()), QList<int>(7, 0));                 // the fill is step 7's
+                QCOMPARE(countColour(shown, QRect(80, 30, 1, 70), kGrey), 70);  // the height ST, grey
+                QCOMPARE(countColour(shown, QRect(81, 95, 10, 1), kGrey), 10);  // the right angle
+                QVERIFY(countReddish(shown, QRect(74, 106, 14, 14)) > 10);      // "T"
+                QVERIFY(countDark(shown, QRect(84, 58, 30, 14)) > 20);          // "4 cm"
+                QCOMPARE(countColour(shown, QRect(20, 25, 61, 81), kOrange), 0);
                 QVERIFY(!timer1().isActive());
             }
             if (step == 7) {
-                QVERIFY(countColour(ink, QRect(60, 80, 15, 15), kOrange) == 225);
+                QCOMPARE(listOf(w.points3()), (QList<int>{0, 79, 29, 79, 104, 23, 104}));
+                QVERIFY(countColour(shown, QRect(60, 80, 15, 15), kOrange) == 225);
                 QVERIFY(timer1().isActive());
                 // "Continue" waits from the press on: a quick second press starts nothing.
                 QCOMPARE(continueButton().text(), QStringLiteral("Wait"));
@@ -667,79 +692,145 @@ private slots:
         QVERIFY(blank(canvas2().rendered()));
     }
 
-    // What Canvas2 shows on screen while the pupil presses "Continue": a step's drawing shows at
-    // once over what the paint drew at the last repaint, and runs no paint. So after step 5
-    // PQRS carries no "4 cm", red T or right angle, and after step 6 the triangle is not yet
-    // orange; step 7 fills it, and the slide's repaints bring the labels back. A picture of the
-    // page (as pageshot takes one) shows the same as the screen.
-    void aStepsDrawingRunsNoPaint() {
-        QVERIFY(tutorial::openPage(QStringLiteral("Revision2")));
-        Revision2& w = revision();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QRect box(canvas2().mapTo(&w, QPoint(0, 0)), canvas2().size());
-        const auto onScreen = [&] {
-            QCoreApplication::processEvents();
-            const QImage shown = w.screen()->grabWindow(w.winId(), box.x(), box.y(), box.width(), box.height()).toImage();
-            const QImage picture = w.grab(box).toImage();
-            [&] { QCOMPARE(picture.convertToFormat(shown.format()), shown); }();
-            return shown.convertToFormat(QImage::Format_ARGB32);
+    // What Canvas2 shows through steps 5 to 8 and the slide, as the screen shows it: straight
+    // after each press, after the page is hidden and shown again (as a minimise and restore
+    // does), and after a press that follows such a hide and show, the same picture; and the
+    // right one: each step's drawing from its own press on, each letter drawn once.
+    void aRepaintShowsThePageAsItsLastStepLeftIt() {
+        // One walk through the steps, the page hidden and shown again around every press or not;
+        // the pictures by name: "5" straight after press 5 (after a hide and show when hiding),
+        // "5 again" after the hide and show that follows it; step 7 before the slide's first
+        // tick, "slid" once the slide has ended.
+        const auto walk = [](bool hiding) {
+            std::map<QString, QImage> shots;
+            [&] {
+                QVERIFY(tutorial::openPage(QStringLiteral("Revision2")));
+                Revision2& w = revision();
+                QVERIFY(QTest::qWaitForWindowExposed(&w));
+                const QRect box(canvas2().mapTo(&w, QPoint(0, 0)), canvas2().size());
+                const auto onScreen = [&] {
+                    QCoreApplication::processEvents();
+                    const QImage shown =
+                        w.screen()->grabWindow(w.winId(), box.x(), box.y(), box.width(), box.height()).toImage();
+                    return shown.convertToFormat(QImage::Format_RGB32);
+                };
+                const auto hideAndShow = [&] {
+                    w.hide();
+                    QCoreApplication::processEvents();
+                    w.show();
+                    QVERIFY(QTest::qWaitForWindowExposed(&w));
+                };
+                const auto take = [&](const QString& name) {
+                    shots[name] = onScreen();
+                    if (!hiding) return;
+                    hideAndShow();
+                    shots[name + QStringLiteral(" again")] = onScreen();
+                };
+                pressContinue(4);
+                for (int step = 5; step <= 8; ++step) {
+                    if (hiding) hideAndShow();
+                    continueButton().Push();
+                    if (step == 7) timer1().stop();  // the picture before the slide's first tick
+                    take(QString::number(step));
+                    if (step == 7) {
+                        timer1().start();
+                        QVERIFY(QTest::qWaitFor([] { return continueButton().isEnabled(); }, 10000));
+                        take(QStringLiteral("slid"));
+                    }
+                }
+            }();
+            closeAll();
+            return shots;
         };
-        for (int step = 1; step <= 5; ++step) {
-            pressContinue(1);
-            onScreen();
+        const auto plain = walk(false);
+        QCOMPARE(plain.size(), std::size_t(5));
+        const auto hidden = walk(true);
+        QCOMPARE(hidden.size(), std::size_t(10));
+        for (const auto& [name, picture] : hidden) {
+            const QString straight = name.section(QLatin1Char(' '), 0, 0);
+            QVERIFY2(picture == plain.at(straight), qPrintable(QStringLiteral("Canvas2 differs at ") + name));
         }
-        QImage shown = onScreen();
+
+        // PQRS with its letters and its base, and nothing of the height yet.
+        QImage shown = plain.at(QStringLiteral("5"));
         QCOMPARE(countColour(shown, QRect(81, 25, 119, 1), kBlack), 119);  // SR
-        QVERIFY(countDark(shown, QRect(18, 106, 14, 16)) > 10);            // "P"
+        QVERIFY(countDark(shown, QRect(124, 6, 34, 16)) > 20);             // "6 cm"
         QCOMPARE(countDark(shown, QRect(84, 58, 30, 14)), 0);              // no "4 cm"
         QCOMPARE(countReddish(shown, QRect(74, 106, 14, 14)), 0);          // no red T
         QCOMPARE(countColour(shown, QRect(81, 95, 10, 10), kGrey), 0);     // no right angle
+        QCOMPARE(countColour(shown, QRect(80, 30, 1, 70), kBlack), 0);     // no height
+        // Every letter drawn once: as dark as the same letter drawn alone, not heavier.
+        const QImage once = lettersDrawnOnce();
+        for (const QRect& letter : {QRect(18, 106, 14, 16), QRect(136, 106, 14, 14), QRect(193, 6, 14, 16),
+                                    QRect(73, 6, 12, 16), QRect(124, 6, 34, 16)})
+            QCOMPARE(shown.copy(letter), once.copy(letter));
 
-        pressContinue(1);
-        shown = onScreen();
-        QVERIFY(countDark(shown, QRect(84, 58, 30, 14)) > 20);             // "4 cm" now
+        // The height ST in grey with its length, its foot T and the right angle; not yet orange.
+        shown = plain.at(QStringLiteral("6"));
+        QCOMPARE(shown.copy(QRect(84, 58, 30, 14)), once.copy(QRect(84, 58, 30, 14)));  // "4 cm", once
+        QVERIFY(countDark(shown, QRect(84, 58, 30, 14)) > 20);
         QVERIFY(countReddish(shown, QRect(74, 106, 14, 14)) > 10);         // the red T
         QCOMPARE(countColour(shown, QRect(81, 95, 10, 1), kGrey), 10);     // the right angle
         QCOMPARE(countColour(shown, QRect(80, 30, 1, 70), kGrey), 70);     // the height ST, grey
-        QCOMPARE(countColour(shown, QRect(20, 25, 61, 81), kOrange), 0);  // the triangle not yet orange
+        QCOMPARE(countColour(shown, QRect(20, 25, 61, 81), kOrange), 0);   // the triangle not yet orange
+        QCOMPARE(shown.copy(QRect(18, 106, 14, 16)), once.copy(QRect(18, 106, 14, 16)));
 
-        pressContinue(1);
-        shown = onScreen();
-        QVERIFY(countColour(shown, QRect(60, 80, 15, 15), kOrange) >= 15 * 14);  // orange at once
-        QVERIFY(QTest::qWaitFor([&] { return continueButton().isEnabled(); }, 10000));
-        shown = onScreen();
-        // The slide's repaints: the labels drawn by the paint, the triangle on QU, and the
-        // grey old sides and the "U" drawn over the last of them.
-        QVERIFY(countDark(shown, QRect(84, 58, 30, 14)) > 20);
-        QVERIFY(countReddish(shown, QRect(74, 106, 14, 14)) > 10);
+        // The triangle orange, the height still grey.
+        shown = plain.at(QStringLiteral("7"));
+        QCOMPARE(countColour(shown, QRect(60, 80, 15, 15), kOrange), 225);
+        QCOMPARE(countColour(shown, QRect(80, 30, 1, 70), kGrey), 70);
+        QCOMPARE(shown.copy(QRect(84, 58, 30, 14)), once.copy(QRect(84, 58, 30, 14)));
+
+        // The slide over: the triangle on QU, the labels, the grey old sides and the "U".
+        shown = plain.at(QStringLiteral("slid"));
         QVERIFY(is(shown, 190, 95, kOrange));
+        QCOMPARE(countColour(shown, QRect(60, 80, 15, 15), kOrange), 0);
+        QCOMPARE(countColour(shown, QRect(80, 30, 1, 70), kBlack), 70);  // ST black again
         QCOMPARE(countColour(shown, QRect(21, 105, 58, 1), kGrey), 58);
+        QVERIFY(countReddish(shown, QRect(194, 106, 14, 14)) > 10);
+        QCOMPARE(shown.copy(QRect(84, 58, 30, 14)), once.copy(QRect(84, 58, 30, 14)));
+
+        // Step 8: the rectangle RSTU orange all over.
+        shown = plain.at(QStringLiteral("8"));
+        QCOMPARE(countColour(shown, QRect(90, 40, 40, 50), kOrange), 40 * 50);
         QVERIFY(countReddish(shown, QRect(194, 106, 14, 14)) > 10);
     }
 
-    // What a repaint that the page asks for keeps: only what Canvas2's paint draws, from the
-    // vertex lists and, from step 5 on, the labels.
-    void aRepaintKeepsWhatThePaintDraws() {
+    // What Canvas2's paint draws, alone (a repaint that the page asks for clears what the steps
+    // drew): each part from the step that shows it on, never earlier.
+    void thePaintDrawsEachPartFromItsOwnStep() {
         QVERIFY(tutorial::openPage(QStringLiteral("Revision2")));
         for (int step = 0; step <= 4; ++step) {
             QVERIFY2(blank(repainted()), "no figure and no dot before PQRS");
             pressContinue(1);
         }
-        // After step 5: the labels, "4 cm", the red T and the right angle, not PQRS's outline.
+        // After step 5: PQRS's letters and its base; not its outline, which step 5 drew on the
+        // area, and nothing of the height.
         QImage r = repainted();
         QCOMPARE(countColour(r, QRect(81, 25, 119, 1), kBlack), 0);
         QVERIFY(countDark(r, QRect(18, 106, 14, 16)) > 10);  // "P"
-        QVERIFY(countDark(r, QRect(84, 58, 30, 14)) > 20);   // "4 cm"
-        QVERIFY(countReddish(r, QRect(74, 106, 14, 14)) > 10);
-        QCOMPARE(countColour(r, QRect(81, 95, 10, 1), kGrey), 10);
-        // After step 6: the triangle already orange, the height black again.
+        QVERIFY(countDark(r, QRect(124, 6, 34, 16)) > 20);   // "6 cm"
+        QCOMPARE(countDark(r, QRect(84, 58, 30, 14)), 0);    // no "4 cm"
+        QCOMPARE(countReddish(r, QRect(74, 106, 14, 14)), 0);
+        QCOMPARE(countColour(r, QRect(81, 95, 10, 10), kGrey), 0);
+        // After step 6: the outlines of the triangle and of the part that stays, the height
+        // black where they meet, its labels; the triangle not orange.
         pressContinue(1);
         r = repainted();
-        QCOMPARE(countColour(r, QRect(60, 80, 15, 15), kOrange), 225);
+        QCOMPARE(countColour(r, QRect(81, 25, 119, 1), kBlack), 119);
         QCOMPARE(countColour(r, QRect(80, 30, 1, 70), kBlack), 70);
+        QVERIFY(countDark(r, QRect(84, 58, 30, 14)) > 20);
+        QVERIFY(countReddish(r, QRect(74, 106, 14, 14)) > 10);
+        QCOMPARE(countColour(r, QRect(81, 95, 10, 1), kGrey), 10);
+        QCOMPARE(countColour(r, QRect(20, 25, 61, 81), kOrange), 0);
+        // After step 7: orange.
+        pressContinue(1);
+        timer1().stop();
+        QCOMPARE(countColour(repainted(), QRect(60, 80, 15, 15), kOrange), 225);
+        timer1().start();
         // After the slide and step 8: RSTU outlined, the orange triangle at the right, no grey
-        // old sides, no "U", and the rest of the rectangle white again.
-        pressContinue(2);
+        // old sides, no "U", and the rest of the rectangle white.
+        pressContinue(1);
         QVERIFY(shown(revision(), "StaticText12"));
         r = repainted();
         QCOMPARE(countColour(r, QRect(81, 25, 119, 1), kBlack), 119);
@@ -748,7 +839,6 @@ private slots:
         QCOMPARE(countColour(r, QRect(0, 0, 240, 145), kGrey), countColour(r, QRect(81, 95, 10, 10), kGrey));
         QCOMPARE(countReddish(r, QRect(194, 106, 14, 14)), 0);
         QVERIFY(!is(r, 110, 60, kOrange));
-        // The texts stay.
         QVERIFY(shown(revision(), "StaticText12") && shown(revision(), "Rectangle5"));
     }
 

@@ -13,7 +13,6 @@
 #include <QTabBar>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace toolkit {
 
@@ -280,8 +279,6 @@ int TextLabel::firstBaseline() const {
     return 2 + static_cast<int>(std::lround(fonts::lineHeight(style_.font()) * 0.77));
 }
 
-void TextLabel::takeMouse() { reachPointer(*this); }
-
 std::vector<TextLabel::ShownLine> TextLabel::shownLines() const {
     TextStyle plain = style_;
     plain.underline = false;
@@ -398,7 +395,6 @@ DrawingArea::~DrawingArea() = default;
 
 void DrawingArea::setAreaSize(int width, int height) {
     resize(width, height);
-    repaintDue_ = true;
     auto fresh = std::make_unique<Ink>(*this, width, height);
     // The drawing state lasts: a new size keeps the font, size, style and colour.
     fresh->TextFont = ink_->TextFont;
@@ -424,62 +420,45 @@ void DrawingArea::setBackdrop(const Picture& picture) {
     if (changed || !keepsInk_) Refresh();
 }
 
-void DrawingArea::askRepaint() {
-    repaintDue_ = true;
-    update();
-}
-
 void DrawingArea::Refresh() {
     if (!keepsInk_) ink_->clearInk();
-    askRepaint();
+    update();
 }
 
 void DrawingArea::clearInk() {
     ink_->clearInk();
-    askRepaint();
+    update();
 }
 
-void DrawingArea::paintOn(QPainter& p, DrawingRecord* fresh) {
+void DrawingArea::paintOn(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);
     if (backdrop_ && !backdrop_->isNull()) p.drawImage(0, 0, *backdrop_);
-    if (!fresh) {
-        handlerDrew_.replay(p);
-    } else {
-        fresh->clear();
-        if (events.Paint) {
-            DrawingContext g(width(), height());
-            g.setPainter(&p);
-            g.setRecord(fresh);
-            painting_ = true;
-            events.Paint(g);
-            painting_ = false;
-        }
+    if (events.Paint) {
+        DrawingContext g(width(), height());
+        g.setPainter(&p);
+        painting_ = true;
+        events.Paint(g);
+        painting_ = false;
     }
     if (ink_->hasInk()) p.drawImage(0, 0, ink_->ink());
 }
 
 void DrawingArea::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    // Cleared first: a handler that asks for a repaint asks for the next one.
-    const bool repaint = std::exchange(repaintDue_, false);
-    paintOn(p, repaint ? &handlerDrew_ : nullptr);
+    paintOn(p);
 }
 
 QImage DrawingArea::rendered() {
     QImage img(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    // A due repaint is pictured as it will show, and left due: the picture is no repaint.
-    DrawingRecord scratch;
-    paintOn(p, repaintDue_ ? &scratch : nullptr);
+    paintOn(p);
     p.end();
     return img;
 }
 
 bool DrawingArea::event(QEvent* e) {
     if (deliverEnterExit(e, events)) return true;
-    // Coming into view, the area is drawn afresh.
-    if (e->type() == QEvent::Show) repaintDue_ = true;
     return QWidget::event(e);
 }
 void DrawingArea::mousePressEvent(QMouseEvent* e) { deliverPress(e, events, claimed_); }

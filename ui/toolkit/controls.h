@@ -97,8 +97,8 @@ void reachPointer(QWidget& w);
 // are kept; a tab shows one blank wide; lines lie one pixel size apart, the first baseline
 // firstBaseline() below the top (2 px + 0.77 of the size). The underline runs under padded blanks too. Events: MouseEnter,
 // MouseExit, MouseDown, MouseUp; a label without mouse handlers lets the mouse through to
-// whatever lies beneath it (takeMouse()), unless it hosts a control that takes the mouse
-// (reachPointer()).
+// whatever lies beneath it. The window builder makes a label whose row binds a mouse event
+// take the mouse, and so does a label that hosts a control that takes it (reachPointer()).
 //
 // A label shows its whole glyphs and underline even where its box is smaller than its text
 // (the layouts give raised digits 5 by 9 boxes, whose first baseline lies 10 px down): what
@@ -143,10 +143,6 @@ public:
     std::vector<ShownLine> shownLines() const;
     int firstBaseline() const;
 
-    // Lets the label receive the mouse, wherever it is nested (the builder does it when a
-    // mouse event is bound).
-    void takeMouse();
-
     // What the text inks, underline included, in label pixels (empty for no ink); the label
     // shows all of it, inside its box or beyond it.
     QRect inkRect() const;
@@ -172,23 +168,20 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------
-// Drawing area. At a repaint the area is erased (it has no ground of its own: what lies
-// beneath shows through), then shows its backdrop picture at (0, 0), then runs its Paint
-// handler on a fresh drawing context (black, default font), then shows its ink: what code
-// drew on the area's own drawing context, context(), outside a paint event. That context
-// keeps its font, size, style and colour between handlers; the sum generators measure on it.
-//
-// A drawing on the ink shows at once and is no repaint: the Paint handler does not run, and
-// what it drew at the last repaint stays under the new ink (the area keeps it as a record of
-// drawing calls and draws them again). So does every other paint that Qt makes while no
-// repaint is due, and so does a picture taken of the area (grab(), rendered()). A repaint is
-// due when the area first shows or shows again, and when the program asks for one: Refresh(),
-// clearInk(), a new backdrop set outside a paint handler, a new size.
+// Drawing area. Every paint of the area, whatever brings it, is made one way: the area is
+// erased (it has no ground of its own: what lies beneath shows through), then shows its
+// backdrop picture at (0, 0), then runs its Paint handler on a fresh drawing context (black,
+// default font), then shows its ink: what code drew on the area's own drawing context,
+// context(), outside a paint event. That context keeps its font, size, style and colour
+// between handlers; the sum generators measure on it. A drawing on the ink shows at once, by
+// such a paint; so does a picture taken of the area (grab(), rendered()).
 //
 // Whether the ink survives a repaint is the window's choice (setKeepsInk). With the default,
-// a repaint that the program asks for clears the ink at once, as a classic area loses what
-// was drawn on it; with setKeepsInk(true) the ink stays until clearInk(). Other paints always
-// keep the ink, since the ink is the area's retained copy of what was drawn. Takes no keyboard
+// a repaint that the program asks for (Refresh(), or setting the backdrop outside a paint
+// handler) clears the ink at once, as a classic area loses what was drawn on it; with
+// setKeepsInk(true) the ink stays until clearInk(). Paints that Qt makes by itself (a drawing
+// on the ink, an overlapping label changed, the window uncovered or shown again) always keep
+// the ink, since the ink is the area's retained copy of what was drawn. Takes no keyboard
 // focus. Events: Paint, MouseDown, MouseUp, MouseEnter, MouseExit.
 class DrawingArea : public QWidget, public Control {
 public:
@@ -208,10 +201,9 @@ public:
     void setKeepsInk(bool keep) { keepsInk_ = keep; }
     bool keepsInk() const { return keepsInk_; }
     void Refresh();   // asks for a repaint
-    void clearInk();  // forgets the ink now, and asks for a repaint
+    void clearInk();  // forgets the ink now, and paints the area again
 
-    // The area as it shows (backdrop, what the paint handler drew, ink) in an image, for tests;
-    // while a repaint is due, as that repaint will show it. Taking it is no repaint.
+    // Paints the area as it shows into an image (backdrop, paint handler, ink), for tests.
     QImage rendered();
 
 protected:
@@ -222,14 +214,9 @@ protected:
 
 private:
     class Ink;
-    // Paints the area: with `fresh`, runs the paint handler and keeps what it draws there;
-    // without, draws what the handler drew at the last repaint.
-    void paintOn(QPainter& p, DrawingRecord* fresh);
-    void askRepaint();
+    void paintOn(QPainter& p);
     std::unique_ptr<Ink> ink_;
     Picture backdrop_;
-    DrawingRecord handlerDrew_;  // what the paint handler drew at the last repaint
-    bool repaintDue_ = true;     // the next paint runs the paint handler
     bool keepsInk_ = false;
     bool painting_ = false;
     bool claimed_ = false;

@@ -304,9 +304,12 @@ void Window::build(const WindowSpec& spec, const std::vector<Row>& rows) {
             }
         }
         bindEvents(*c, row);
-        // A control that takes the pointer (a button, a field, one with a mouse handler) is
-        // reached through whatever hosts it.
-        if (QWidget* w = c->widget(); w && !w->testAttribute(Qt::WA_TransparentForMouseEvents)) reachPointer(*w);
+        // A control that takes the pointer (a button, a field, one with a mouse handler) takes
+        // it and is reached through whatever hosts it.
+        const ControlEvents& e = c->events;
+        const bool mouseHandler = e.MouseDown || e.MouseUp || e.MouseEnter || e.MouseExit;
+        if (QWidget* w = c->widget(); w && (mouseHandler || !w->testAttribute(Qt::WA_TransparentForMouseEvents)))
+            reachPointer(*w);
     }
 }
 
@@ -345,9 +348,6 @@ void Window::bindEvents(Control& c, const Row& row) {
             c.events.MouseUp = [win, f = b.mouseUp](int x, int y) { f(*win, x, y); };
             break;
         }
-        const bool mouse = b.event == Binding::Event::MouseDown || b.event == Binding::Event::MouseUp ||
-                           b.event == Binding::Event::MouseEnter || b.event == Binding::Event::MouseExit;
-        if (mouse && c.widget()) reachPointer(*c.widget());
     }
 }
 

@@ -2,9 +2,10 @@
 // Figures as data: a drawing list is the pen changes and shapes a figure is made of, in order,
 // in the drawing area's pixels. One list serves both ways a page draws:
 //   - a base figure, painted by the area's paint handler at every paint (PageSpec::canvas1,
-//     PageSpec::canvas2);
+//     PageSpec::canvas2), under the ink;
 //   - a reveal step's drawing, put once on the area's retained ink (drawOn("Canvas1", {...})),
-//     where it stays until a repaint the page asks for clears it.
+//     where it stays through every paint until a repaint the page asks for clears it. The
+//     paint handler does not draw it again.
 // The pen changes persist along the list and, on the ink, from one step to the next: a step
 // that draws text without setting the font draws it in whatever font the last step left, as a
 // drawing area's own context does.

@@ -57,13 +57,19 @@
 //     page: `pageshot Revision8 out.png 12`.
 //
 // Repaints, one rule for every page:
-//   - What a paint handler draws (the spec's canvas1/canvas2 lists, a Canvas1_Paint override)
-//     is drawn again at every paint, through the paint event's context g.
+//   - Every paint of a drawing area draws its backdrop, then runs its paint handler (the
+//     spec's canvas1/canvas2 lists, a Canvas1_Paint or Canvas2_Paint override) through the
+//     paint event's context g, then shows its ink. The area paints when it shows, when the page
+//     is uncovered or shown again, when something is drawn on its ink, and when the page asks.
 //   - What a step draws (drawOn, a drawing hook through ink("CanvasN")) goes on the area's
-//     ink and shows at once, over what the paint handler drew at the last repaint: drawing is
-//     no repaint, and the handler does not run for it. Repaints that Qt makes by itself (the
-//     page shown) keep the ink. A repaint the page asks for (repaintNow("Canvas2"), a new backdrop) leaves
-//     only what the paint handler draws: the ink is cleared.
+//     ink and shows at once. Paints that Qt makes by itself keep the ink. A repaint the page
+//     asks for (repaintNow("Canvas2"), a new backdrop) leaves only what the paint handler
+//     draws: the ink is cleared.
+//   - So a paint handler draws from state that changes only with the step that shows it (a
+//     marker shown by that step, a vertex list that step sets), never from state an earlier
+//     step sets for a later one: then every paint between two presses draws the same, and the
+//     page looks after a minimise or a hide and show as its last step left it. What a step
+//     puts on the ink the handler does not draw as well: text drawn twice comes out heavier.
 //   - A page whose step drawings must stay until it closes, through its own repaints, lists
 //     the areas in PageSpec::keptInk.
 //   - A paint handler never draws on the ink: inside an area's paint handler ink("CanvasN")
@@ -219,9 +225,11 @@ protected:
     // Back and Next by the tour's rule, decided once, when the page opens.
     void Event_Open() override;
     void closeEvent(QCloseEvent* e) override;
+    // The named control's own visible flag (a step marker counts as shown while its host is
+    // hidden); false for no name.
+    bool shown(const char* name) const;
 
 private:
-    bool shown(const char* name) const;
     void perform(std::size_t step);  // 1-based
     void paintWith(const char* area, DrawingContext& g, void (Page::*handler)(DrawingContext&));
 

@@ -22,7 +22,7 @@ const QColor kRed = toolkit::rgb(0xdc, 0x00, 0x00);     // the letters T and U
 const QColor kGrey = toolkit::rgb(0x96, 0x96, 0x96);    // the height, the right angle, the old sides
 const toolkit::Font kLetters{"Times", 14, true};
 
-// Where step 6 puts the vertex lists.
+// Where steps 6 and 7 put the vertex lists.
 const std::vector<QPoint> kTriangle = {{80, 25}, {80, 105}, {20, 105}};             // S, T, P
 const std::vector<QPoint> kStays = {{80, 25}, {200, 25}, {140, 105}, {80, 105}};    // S, R, Q, T
 const std::vector<QPoint> kTriangleFill = {{79, 29}, {79, 104}, {23, 104}};
@@ -121,28 +121,22 @@ const PageSpec& Revision2::spec() {
             /* 2 */ {{reveal("StaticText8")}, "StaticText8"},
             /* 3 */ {{reveal("StaticText4"), reveal("Rectangle4")}, "StaticText4"},
             /* 4 */ {{reveal("StaticText6")}, "StaticText6"},
-            // The parallelogram PQRS with its letters and its base.
+            // The parallelogram PQRS. Its letters and its base are the paint's, from now on; the
+            // letters' font stays on the area for the "U" at the end of the slide.
             /* 5 */ {{reveal("StaticText10"),
                       drawOn("Canvas2", {draw::colour(Qt::black),
                                          draw::polygon({{80, 25}, {200, 25}, {140, 105}, {20, 105}}),
-                                         draw::font(kLetters),
-                                         draw::text("P", 20, 120), draw::text("Q", 138, 118),
-                                         draw::text("R", 195, 20), draw::text("S", 75, 20),
-                                         draw::text("6 cm", 125, 20)})},
+                                         draw::font(kLetters)})},
                      "StaticText10"},
-            // The height ST cuts PQRS into the triangle S, T, P and the part S, R, Q, T. Its
-            // "4 cm" takes the letters' font that step 5 left on the area.
-            /* 6 */ {{reveal("StaticText11"), drawing(&Revision2::setVertexLists),
-                      drawOn("Canvas2", {draw::colour(Qt::black), draw::polygon(kTriangle), draw::polygon(kStays),
-                                         draw::text("4 cm", 85, 70),
-                                         draw::colour(kRed), draw::text("T", 76, 118),
-                                         draw::colour(kGrey), draw::line(81, 95, 90, 95), draw::line(90, 95, 90, 104),
-                                         draw::colour(kGrey), draw::line(80, 25, 80, 105)})},
+            // The height ST cuts PQRS into the triangle S, T, P and the part S, R, Q, T, which the
+            // paint outlines from now on with the height's labels; the height itself shows grey
+            // over the edge the two outlines share.
+            /* 6 */ {{reveal("StaticText11"), drawing(&Revision2::setOutlineLists),
+                      drawOn("Canvas2", {draw::colour(kGrey), draw::line(80, 25, 80, 105)})},
                      "StaticText11"},
             // The triangle turns orange and slides to the right. "Continue" waits from the press
             // on, so that a quick second press cannot run the next step over the moving triangle.
-            /* 7 */ {{reveal("StaticText19"), reveal("Rectangle5"),
-                      drawOn("Canvas2", {draw::colour(kOrange), draw::fillPolygon(kTriangleFill)}),
+            /* 7 */ {{reveal("StaticText19"), reveal("Rectangle5"), drawing(&Revision2::setFillList),
                       waitForAnimation(), runTimer("Timer1")},
                      "StaticText19"},
             // The part that stayed turns orange too: the rectangle RSTU is orange all over.
@@ -170,8 +164,9 @@ void Revision2::Canvas2_Paint(DrawingContext& g) {
     if (const QPolygon p = polygonOf(Points2); !p.isEmpty()) g.DrawPolygon(p);
     g.ForeColor = kOrange;
     if (const QPolygon p = polygonOf(Points3); !p.isEmpty()) g.FillPolygon(p);
-    // The labels come with PQRS, whether or not the height has been drawn yet.
-    if (!findControl(QStringLiteral("StaticText10"))->widget()->isHidden()) {
+    // PQRS's letters and its base from step 5 on; from step 6 on also the height's length, its
+    // foot T and the right angle there.
+    if (shown("StaticText10")) {
         g.ForeColor = Qt::black;
         g.TextFont = QStringLiteral("Times");
         g.TextSize = 14;
@@ -181,24 +176,32 @@ void Revision2::Canvas2_Paint(DrawingContext& g) {
         g.DrawString(QStringLiteral("R"), 195, 20);
         g.DrawString(QStringLiteral("S"), 75, 20);
         g.DrawString(QStringLiteral("6 cm"), 125, 20);
-        g.DrawString(QStringLiteral("4 cm"), 85, 70);
-        g.ForeColor = kRed;
-        g.DrawString(QStringLiteral("T"), 76, 118);
-        g.ForeColor = kGrey;
-        g.DrawLine(81, 95, 90, 95);
-        g.DrawLine(90, 95, 90, 104);
+        if (shown("StaticText11")) {
+            g.DrawString(QStringLiteral("4 cm"), 85, 70);
+            g.ForeColor = kRed;
+            g.DrawString(QStringLiteral("T"), 76, 118);
+            g.ForeColor = kGrey;
+            g.DrawLine(81, 95, 90, 95);
+            g.DrawLine(90, 95, 90, 104);
+        }
     }
 }
 
-void Revision2::setVertexLists() {
+// The area paints again at once, from the new lists; what the steps drew on its ink stays.
+void Revision2::setOutlineLists() {
     fill(Points, kTriangle);
-    fill(Points3, kTriangleFill);
     fill(Points2, kStays);
+    area("Canvas2").update();
+}
+
+void Revision2::setFillList() {
+    fill(Points3, kTriangleFill);
+    area("Canvas2").update();
 }
 
 void Revision2::Timer1_Action() {
     beginAnimation();
-    // Along x only: the y values are written again as step 6 gave them.
+    // Along x only: the y values are written again as steps 6 and 7 gave them.
     Points[1] += 1, Points[2] = 25, Points[3] += 1, Points[4] = 105, Points[5] += 1, Points[6] = 105;
     Points3[1] += 1, Points3[2] = 29, Points3[3] += 1, Points3[4] = 104, Points3[5] += 1, Points3[6] = 104;
     // The area shows the triangle at its new place before the tick goes on.

@@ -12,18 +12,23 @@ public:
     Revision2();
     static const tutorial::PageSpec& spec();
 
-    // Redraws the sliding triangle's outline, the part that stays, the orange fill and, once
-    // PQRS has been introduced, its labels, from the vertex lists as they stand.
+    // Draws the sliding triangle's outline, the part that stays and the orange fill from the
+    // vertex lists as they stand, and the labels of the steps performed: PQRS's letters and
+    // base from step 5, the height's length, T and the right angle from step 6. So it draws the
+    // same at every paint between two presses, over none of the steps' own drawings.
     void Canvas2_Paint(DrawingContext& g) override;
 
     // One tick of the slide: the triangle and its fill one pixel to the right.
     void Timer1_Action();
 
-    // Step 6: the vertex lists take the triangle S, T, P, its fill and the part S, R, Q, T.
-    void setVertexLists();
+    // Step 6: the vertex lists of the outlines take the triangle S, T, P and the part S, R, Q, T.
+    void setOutlineLists();
+    // Step 7: the vertex list of the fill takes the triangle a little inside its outline.
+    void setFillList();
 
     // Vertex lists: element 0 unused, vertex i at elements 2i-1 (x) and 2i (y), pixels of
-    // Canvas2. All zero (no vertices yet) until step 6.
+    // Canvas2. All zero (no vertices yet) until the step that sets them: 6 for the outlines,
+    // 7 for the fill.
     using Triangle = std::array<int, 7>;
     using Quadrilateral = std::array<int, 9>;
     const Triangle& points() const { return Points; }
