@@ -5,7 +5,6 @@
 // text inks, drawn alone, must be one that changes colour on the window.
 #include "support/test_support.h"
 #include "graphics/fonts.h"
-#include "graphics/text_layout.h"
 #include "session/module1.h"
 #include "ui/tutorial/engine/pages.h"
 #include "ui/info/about_box.h"
@@ -15,10 +14,8 @@
 #include "ui/main_window/window1.h"
 #include "ui/toolkit/window.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QtTest>
-#include <cmath>
 
 using namespace toolkit;
 
@@ -26,26 +23,14 @@ namespace {
 
 constexpr int kMargin = 40;  // room around a label's box for the ink that leaves it
 
-// The text of the label drawn alone, as the label lays it out, with its top-left corner at
+// The text of the label drawn alone by its own paint code, with its top-left corner at
 // (kMargin, kMargin) of the image.
 QImage inkAlone(const TextLabel& l) {
     QImage img(l.width() + 2 * kMargin, l.height() + 2 * kMargin, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(Qt::black);
-    TextStyle plain = l.textStyle();
-    plain.underline = false;
-    const QFont f = plain.font();
-    const QFontMetricsF fm(f);
-    for (const auto& line : l.shownLines()) {
-        text_layout::draw(p, line.text, f, kMargin + line.x, kMargin + line.baseline, 0);
-        if (l.underline() && line.width > 0) {
-            const double y = line.baseline + std::max(1.0, std::round(fm.underlinePos()));
-            const double lw = std::max(1.0, std::round(fm.lineWidth()));
-            p.fillRect(QRectF(kMargin + line.x, kMargin + y, line.width, lw), Qt::black);
-        }
-    }
+    p.translate(kMargin, kMargin);
+    l.paintText(p);
     return img;
 }
 

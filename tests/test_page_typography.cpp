@@ -58,23 +58,13 @@ Ink blankInk(QRect r) {
     return ink;
 }
 
-// A text label's glyphs and underline, drawn as the label draws them.
+// A text label's glyphs and underline, drawn alone by the label's own paint code.
 Ink labelInk(const Window& w, const TextLabel& label) {
     const QRect r = label.inkRect().adjusted(-2, -2, 2, 2);
     Ink ink = blankInk(r.translated(label.mapTo(&w, QPoint())));
     QPainter p(&ink.img);
     p.translate(-r.topLeft());  // label pixels
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(Qt::black);
-    const QFont f = plainFont(label);
-    const QFontMetricsF fm(f);
-    for (const TextLabel::ShownLine& l : label.shownLines()) {
-        text_layout::draw(p, l.text, f, l.x, l.baseline, 0);
-        if (label.underline() && l.width > 0)
-            p.fillRect(QRectF(l.x, l.baseline + std::max(1.0, std::round(fm.underlinePos())), l.width,
-                              std::max(1.0, std::round(fm.lineWidth()))),
-                       Qt::black);
-    }
+    label.paintText(p);
     return ink;
 }
 
