@@ -132,24 +132,6 @@ QString clearOf(const Ink& digit, const Ink& other) {
     return {};
 }
 
-// Every state of every page, each handed to `check` with its name ("Revision3 after 4").
-void everyState(const std::function<void(const Window&, const QString&)>& check) {
-    for (const QString& name : tutorial::pageNames()) {
-        const Window& w = fresh(name);
-        check(w, name);
-        // "Continue" of a revision page (the details window's PushButton1 is its "OK").
-        const bool revision = tutorial::pageSpec(name)->kind == tutorial::PageKind::RevisionPage;
-        auto* more = revision ? w.control<PushButton>(QStringLiteral("PushButton1")) : nullptr;
-        for (int presses = 1; more && !more->isHidden(); ++presses) {
-            QTRY_VERIFY_WITH_TIMEOUT(more->isEnabled(), 60000);
-            QTest::mouseClick(more, Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(more->isHidden() || more->isEnabled(), 60000);
-            check(w, QStringLiteral("%1 after %2").arg(name).arg(presses));
-        }
-    }
-    closeAll();
-}
-
 // Faults, each told once, in the first state that shows it.
 struct Faults {
     QStringList list;
@@ -288,12 +270,12 @@ class PageTypographyTest : public QObject {
 private slots:
     void initTestCase() {
         startPageTests(PicturesFrom::Build);
-        everyState([&](const Window& w, const QString& state) {
-            const Shown shown(w);
-            checkRaisedDigits(w, state, shown, digitFaults, digitsChecked);
-            checkRootBars(w, state, shown, barFaults, barsChecked);
-            checkLinesInBoxes(w, state, shown, boxFaults);
-        });
+        QVERIFY(walkEveryState([&](const PageState& s) {
+            const Shown shown(s.page);
+            checkRaisedDigits(s.page, s.label(), shown, digitFaults, digitsChecked);
+            checkRootBars(s.page, s.label(), shown, barFaults, barsChecked);
+            checkLinesInBoxes(s.page, s.label(), shown, boxFaults);
+        }));
     }
 
     void raisedDigitsStandClearOfTheText() {
