@@ -1,6 +1,7 @@
 #pragma once
 // What the tests of the teaching pages share: the start and end of every page test, opening
-// pages by class name and walking them with their buttons, the topic boxes of the main window,
+// pages by class name and walking them with their buttons, a walk over every state of every
+// page, the topic boxes of the main window,
 // a sum made in a fresh main window and its "Help Me", where a piece of a label's shown text
 // lies on the window, the checks that an overlay sits on the blanks its formula leaves or right
 // after its text (a raised digit, a one half with its fraction bar showing, a root's bar), worked
@@ -134,8 +135,10 @@ using StateVisit = std::function<void(const PageState&)>;
 // and, on a revision page, after every press of "Continue" until the last step hides it. Each
 // press is a click made once "Continue" is enabled: where the press before it started an
 // animation, the walk waits for the animation's end, which the button's own change to enabled
-// (or hidden) tells, for up to a minute. A visit that fails the test ends the walk; an
-// animation that does not end fails it. False when the test failed.
+// (or hidden) tells, for up to a minute. The page's timers and sprite areas tick every
+// millisecond: a state after an animation is made by the count of its ticks, not their pace.
+// A visit that fails the test ends the walk; an animation that does not end fails it. False
+// when the test failed.
 bool walkStates(const QString& name, const StateVisit& visit);
 // Every page of the table, walked so one after the other, and closed at the end. False when the
 // test failed.
