@@ -3,11 +3,10 @@
 // than its text (the 5 by 9 raised digits, the fraction parts under their bars). Measured for
 // real: the window is pictured with the label's text in two colours, and every pixel that the
 // text inks, drawn alone, must be one that changes colour on the window.
+#include "support/page_checks.h"
 #include "support/test_support.h"
 #include "graphics/fonts.h"
-#include "graphics/text_layout.h"
 #include "session/module1.h"
-#include "ui/tutorial/engine/pages.h"
 #include "ui/info/about_box.h"
 #include "ui/info/info_box.h"
 #include "ui/info/main_help.h"
@@ -15,10 +14,8 @@
 #include "ui/main_window/window1.h"
 #include "ui/toolkit/window.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QtTest>
-#include <cmath>
 
 using namespace toolkit;
 
@@ -26,26 +23,14 @@ namespace {
 
 constexpr int kMargin = 40;  // room around a label's box for the ink that leaves it
 
-// The text of the label drawn alone, as the label lays it out, with its top-left corner at
+// The text of the label drawn alone by its own paint code, with its top-left corner at
 // (kMargin, kMargin) of the image.
 QImage inkAlone(const TextLabel& l) {
     QImage img(l.width() + 2 * kMargin, l.height() + 2 * kMargin, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(Qt::black);
-    TextStyle plain = l.textStyle();
-    plain.underline = false;
-    const QFont f = plain.font();
-    const QFontMetricsF fm(f);
-    for (const auto& line : l.shownLines()) {
-        text_layout::draw(p, line.text, f, kMargin + line.x, kMargin + line.baseline, 0);
-        if (l.underline() && line.width > 0) {
-            const double y = line.baseline + std::max(1.0, std::round(fm.underlinePos()));
-            const double lw = std::max(1.0, std::round(fm.lineWidth()));
-            p.fillRect(QRectF(kMargin + line.x, kMargin + y, line.width, lw), Qt::black);
-        }
-    }
+    p.translate(kMargin, kMargin);
+    l.paintText(p);
     return img;
 }
 
@@ -135,13 +120,6 @@ void checkWindow(Window& w, QStringList& faults) {
     }
 }
 
-void closeAllBut(const QString& keep) {
-    for (const QString& name : tutorial::pageNames())
-        if (name != keep)
-            if (auto* w = registry::findByClassName(name)) w->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 class LabelFitTest : public QObject {
@@ -175,26 +153,17 @@ private slots:
         show<Window1>();
         Module1::w = 0;
         QStringList faults;
-        for (const QString& name : tutorial::pageNames()) {
-            closeAllBut(QString());
-            QVERIFY(tutorial::openPage(name));
-            Window* w = registry::findByClassName(name);
-            QVERIFY(w);
-            if (auto* more = w->control<PushButton>(QStringLiteral("PushButton1"))) {
-                // Before the first step the hidden texts show nothing, not even beyond their boxes.
-                for (Control* c : w->controls()) {
+        QVERIFY(page_checks::walkEveryState([&](const page_checks::PageState& s) {
+            Window& w = s.page;
+            // Before the first step the hidden texts show nothing, not even beyond their boxes.
+            if (s.presses == 0)
+                for (Control* c : w.controls()) {
                     auto* l = dynamic_cast<TextLabel*>(c);
-                    if (l && !l->isVisible() && !l->text().trimmed().isEmpty() && colouredPixels(*w, *l) != 0)
-                        faults << name + ' ' + l->name() + QStringLiteral(" shows while hidden");
+                    if (l && !l->isVisible() && !l->text().trimmed().isEmpty() && colouredPixels(w, *l) != 0)
+                        faults << s.name + ' ' + l->name() + QStringLiteral(" shows while hidden");
                 }
-                for (int guard = 0; guard < 60 && !more->isHidden(); ++guard) {
-                    QTRY_VERIFY_WITH_TIMEOUT(more->isEnabled(), 30000);
-                    more->Push();
-                }
-            }
-            checkWindow(*w, faults);
-        }
-        closeAllBut(QString());
+            if (s.last) checkWindow(w, faults);
+        }));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 

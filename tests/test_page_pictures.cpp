@@ -172,26 +172,6 @@ void add(AreaState& area, const DrawList& list, DrawList& pen) {
     }
 }
 
-// A help window's figure as a drawing list: the picture, then its captions in the caption font
-// (italic from an italic mark on) and its pointer lines.
-DrawList figureList(const Figure& figure) {
-    DrawList list;
-    if (figure.picture) list.push_back(draw::picture(figure.picture, figure.left, figure.top));
-    toolkit::Font font = figure.captionFont;
-    list.push_back(draw::font(font));
-    for (const FigureMark& m : figure.marks) {
-        switch (m.kind) {
-        case FigureMark::Kind::Caption: list.push_back(draw::text(m.text, m.x1, m.y1)); break;
-        case FigureMark::Kind::Line: list.push_back(draw::line(m.x1, m.y1, m.x2, m.y2)); break;
-        case FigureMark::Kind::Italic:
-            font.italic = true;
-            list.push_back(draw::font(font));
-            break;
-        }
-    }
-    return list;
-}
-
 bool kept(const PageSpec& spec, const char* area) {
     return std::any_of(spec.keptInk.begin(), spec.keptInk.end(), [&](const char* k) { return std::strcmp(k, area) == 0; });
 }
@@ -202,7 +182,7 @@ bool kept(const PageSpec& spec, const char* area) {
 PageState stateAfter(const PageSpec& spec, std::size_t done) {
     PageState base, ink;
     std::map<std::string, DrawList> paintPen, inkPen;
-    if (spec.figure.picture || !spec.figure.marks.empty()) add(base["Canvas1"], figureList(spec.figure), paintPen["Canvas1"]);
+    add(base["Canvas1"], figureList(spec.figure), paintPen["Canvas1"]);
     add(base["Canvas1"], spec.canvas1, paintPen["Canvas1"]);
     add(base["Canvas2"], spec.canvas2, paintPen["Canvas2"]);
     for (std::size_t s = 0; s < done && s < spec.steps.size(); ++s)

@@ -21,7 +21,6 @@
 #include <QtTest>
 #include <climits>
 #include <optional>
-#include <functional>
 
 using namespace toolkit;
 using namespace page_checks;
@@ -68,23 +67,13 @@ Ink blankInk(QRect r) {
     return ink;
 }
 
-// A text label's glyphs and underline, drawn as the label draws them.
+// A text label's glyphs and underline, drawn alone by the label's own paint code.
 Ink labelInk(const Window& w, const TextLabel& label) {
     const QRect r = label.inkRect().adjusted(-2, -2, 2, 2);
     Ink ink = blankInk(r.translated(label.mapTo(&w, QPoint())));
     QPainter p(&ink.img);
     p.translate(-r.topLeft());  // label pixels
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(Qt::black);
-    const QFont f = plainFont(label);
-    const QFontMetricsF fm(f);
-    for (const TextLabel::ShownLine& l : label.shownLines()) {
-        text_layout::draw(p, l.text, f, l.x, l.baseline, 0);
-        if (label.underline() && l.width > 0)
-            p.fillRect(QRectF(l.x, l.baseline + std::max(1.0, std::round(fm.underlinePos())), l.width,
-                              std::max(1.0, std::round(fm.lineWidth()))),
-                       Qt::black);
-    }
+    label.paintText(p);
     return ink;
 }
 
@@ -156,24 +145,6 @@ QString clearOf(const Ink& digit, const Ink& other, bool tight = false) {
                 }
         }
     return {};
-}
-
-// Every state of every page, each handed to `check` with its name ("Revision3 after 4").
-void everyState(const std::function<void(const Window&, const QString&)>& check) {
-    for (const QString& name : tutorial::pageNames()) {
-        const Window& w = fresh(name);
-        check(w, name);
-        // "Continue" of a revision page (the details window's PushButton1 is its "OK").
-        const bool revision = tutorial::pageSpec(name)->kind == tutorial::PageKind::RevisionPage;
-        auto* more = revision ? w.control<PushButton>(QStringLiteral("PushButton1")) : nullptr;
-        for (int presses = 1; more && !more->isHidden(); ++presses) {
-            QTRY_VERIFY_WITH_TIMEOUT(more->isEnabled(), 60000);
-            QTest::mouseClick(more, Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(more->isHidden() || more->isEnabled(), 60000);
-            check(w, QStringLiteral("%1 after %2").arg(name).arg(presses));
-        }
-    }
-    closeAll();
 }
 
 // Faults, each told once, in the first state that shows it.
@@ -397,14 +368,14 @@ class PageTypographyTest : public QObject {
 private slots:
     void initTestCase() {
         startPageTests(PicturesFrom::Build);
-        everyState([&](const Window& w, const QString& state) {
-            const Shown shown(w);
-            checkRaisedDigits(w, state, shown, digitFaults, digitsChecked);
-            checkRaises(w, state, shown, raiseFaults, raisesChecked);
-            checkRootBars(w, state, shown, barFaults, barsChecked);
-            checkLinesInBoxes(w, state, shown, boxFaults, boxesChecked);
-            checkBoxColumns(w, state, columnFaults);
-        });
+        QVERIFY(walkEveryState([&](const PageState& s) {
+            const Shown shown(s.page);
+            checkRaisedDigits(s.page, s.label(), shown, digitFaults, digitsChecked);
+            checkRaises(s.page, s.label(), shown, raiseFaults, raisesChecked);
+            checkRootBars(s.page, s.label(), shown, barFaults, barsChecked);
+            checkLinesInBoxes(s.page, s.label(), shown, boxFaults, boxesChecked);
+            checkBoxColumns(s.page, s.label(), columnFaults);
+        }));
     }
 
     void raisedDigitsStandClearOfTheText() {

@@ -116,14 +116,6 @@ void sweep(Window& w, const QString& state) {
     QVERIFY2(clicked > 0, qPrintable(state));
 }
 
-// Presses "Continue" as a pupil does: when an animation holds it, after the animation.
-bool pressContinue(Window& w) {
-    auto& more = w.get<PushButton>(QStringLiteral("PushButton1"));
-    if (!QTest::qWaitFor([&] { return more.isEnabled(); }, 30000)) return false;
-    more.Push();
-    return true;
-}
-
 } // namespace
 
 class PointerReachTest : public QObject {
@@ -166,16 +158,14 @@ private slots:
         QFETCH(QString, name);
         Module1::moduleStart();
         show<Window1>();
-        Window& w = page_checks::fresh(name);
-        sweep(w, name);
-        if (QTest::currentTestFailed()) return;
         const tutorial::PageSpec* spec = tutorial::pageSpec(name);
-        const std::size_t steps = spec ? spec->steps.size() : 0;
-        for (std::size_t k = 1; k <= steps; ++k) {
-            QVERIFY2(pressContinue(w), qPrintable(name));
-            sweep(w, QStringLiteral("%1 after %2 presses").arg(name).arg(k));
-            if (QTest::currentTestFailed()) return;
-        }
+        int states = 0;
+        QVERIFY(page_checks::walkStates(name, [&](const page_checks::PageState& s) {
+            ++states;
+            sweep(s.page, s.label());
+        }));
+        // The walk met the page as it opens and after each of its steps.
+        QCOMPARE(states, 1 + static_cast<int>(spec ? spec->steps.size() : 0));
     }
 };
 

@@ -7,13 +7,16 @@
 #include "test_support.h"
 #include "ui/main_window/window1.h"
 #include "ui/tutorial/chain.h"
+#include "ui/tutorial/engine/page.h"
 #include "ui/tutorial/engine/pages.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -81,13 +84,8 @@ Window& opened(const QString& name) {
 
 Window& openedWhole(const QString& name) {
     if (Window* w = page(name)) return *w;
-    Window& w = fresh(name);
-    for (int guard = 0; guard < 100 && shown(w, "PushButton1"); ++guard) {
-        auto& more = w.get<PushButton>(QStringLiteral("PushButton1"));
-        if (!more.isEnabled()) qFatal("%s: \"Continue\" waits", qPrintable(name));
-        more.Push();
-    }
-    return w;
+    walkStates(name, [](const PageState&) {});
+    return *page(name);
 }
 
 const TextLabel& labelOf(const char* pageName, const char* label) {
@@ -209,6 +207,96 @@ QString lookDifference(const PageLook& was, const PageLook& is) {
     for (std::size_t k = 0; k < std::min(was.areas.size(), is.areas.size()); ++k)
         if (was.areas[k] != is.areas[k]) out << QStringLiteral("drawing area %1 shows another picture").arg(k + 1);
     return out.join(QStringLiteral("; "));
+}
+
+// ---- Every state of every page ----
+
+QString PageState::label() const {
+    if (presses == 0) return name;
+    return QStringLiteral("%1 after %2 press%3").arg(name).arg(presses).arg(presses == 1 ? "" : "es");
+}
+
+namespace {
+
+// "Continue" may be pressed, or is gone: enabled, or hidden by the last step.
+bool free(const QWidget& more) { return more.isHidden() || more.isEnabled(); }
+
+// Ends a wait at the button's own change: enabled again, or hidden.
+class FreeWatch : public QObject {
+public:
+    FreeWatch(QWidget& more, QEventLoop& wait) : more_(more), wait_(wait) { more_.installEventFilter(this); }
+    ~FreeWatch() override { more_.removeEventFilter(this); }
+    FreeWatch(const FreeWatch&) = delete;
+    FreeWatch& operator=(const FreeWatch&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if ((e->type() == QEvent::EnabledChange || e->type() == QEvent::HideToParent) && free(more_)) wait_.quit();
+        return false;
+    }
+
+private:
+    QWidget& more_;
+    QEventLoop& wait_;
+};
+
+// Lets the page run until "Continue" is free: the wait ends at the button's change, not at a
+// poll. False after a minute.
+bool waitUntilFree(PushButton& more) {
+    if (free(more)) return true;
+    QEventLoop wait;
+    const FreeWatch watch(more, wait);
+    QTimer::singleShot(60000, &wait, &QEventLoop::quit);
+    wait.exec();
+    return free(more);
+}
+
+// The page's animations tick as fast as the event loop runs them, one tick after another in
+// their order: a state between two animations is made by the number of ticks, not by their
+// pace (the topics' own tests watch each animation at its pace).
+void hurry(Window& w) {
+    for (Control* c : w.controls()) {
+        if (auto* t = dynamic_cast<Timer*>(c)) t->setPeriod(1);
+        else if (auto* s = dynamic_cast<SpriteArea*>(c)) s->setFramePeriod(1);
+    }
+}
+
+} // namespace
+
+bool walkStates(const QString& name, const StateVisit& visit) {
+    Window& w = fresh(name);
+    hurry(w);
+    // "Continue" of a revision page (the details window's PushButton1 is its "OK").
+    const tutorial::PageSpec* spec = tutorial::pageSpec(name);
+    const bool revision = spec && spec->kind == tutorial::PageKind::RevisionPage;
+    PushButton* more = revision ? w.control<PushButton>(QStringLiteral("PushButton1")) : nullptr;
+    for (int presses = 0;; ++presses) {
+        if (presses > 0) QTest::mouseClick(more, Qt::LeftButton);
+        if (more && !QTest::qVerify(waitUntilFree(*more), "waitUntilFree(*more)",
+                                    qPrintable(QStringLiteral("%1: \"Continue\" held for a minute after %2 presses")
+                                                   .arg(name).arg(presses)),
+                                    __FILE__, __LINE__))
+            return false;
+        const bool last = !more || more->isHidden();
+        visit({w, name, presses, last});
+        if (QTest::currentTestFailed()) return false;
+        if (last) return true;
+        if (!QTest::qVerify(presses < 100, "presses < 100",
+                            qPrintable(name + QStringLiteral(": \"Continue\" still shows after 100 presses")),
+                            __FILE__, __LINE__))
+            return false;
+    }
+}
+
+bool walkEveryState(const StateVisit& visit) {
+    bool passed = true;
+    for (const QString& name : tutorial::pageNames())
+        if (!walkStates(name, visit)) {
+            passed = false;
+            break;
+        }
+    closeAll();
+    return passed;
 }
 
 // ---- The main window and its help button ----

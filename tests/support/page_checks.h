@@ -1,6 +1,7 @@
 #pragma once
 // What the tests of the teaching pages share: the start and end of every page test, opening
-// pages by class name and walking them with their buttons, the topic boxes of the main window,
+// pages by class name and walking them with their buttons, a walk over every state of every
+// page, the topic boxes of the main window,
 // a sum made in a fresh main window and its "Help Me", where a piece of a label's shown text
 // lies on the window, the checks that an overlay sits on the blanks its formula leaves or right
 // after its text (a raised digit, a one half with its fraction bar showing, a root's bar), worked
@@ -58,7 +59,7 @@ toolkit::Window& fresh(const QString& name);
 // The page when it is open, else the page opened afresh (as fresh()).
 toolkit::Window& opened(const QString& name);
 // The page when it is open, else the page opened afresh and, for a revision page, with every
-// step done ("Continue" pressed until it goes).
+// step done: walked to its last state as walkStates() walks it.
 toolkit::Window& openedWhole(const QString& name);
 // A text label of the page, the page opened as opened() does.
 const toolkit::TextLabel& labelOf(const char* pageName, const char* label);
@@ -117,6 +118,31 @@ struct PageLook {
 PageLook lookOf(const toolkit::Window& w);
 // What differs between two looks, or empty.
 QString lookDifference(const PageLook& was, const PageLook& is);
+
+// ---- Every state of every page ----
+
+// One state of a page as the walk meets it.
+struct PageState {
+    toolkit::Window& page;
+    QString name;       // the page's class name
+    int presses = 0;    // the presses of "Continue" made before it
+    bool last = false;  // the page's last state: no "Continue" to press (or none any more)
+    // The page's name, with the presses after it ("Revision3 after 4 presses") once there are any.
+    QString label() const;
+};
+using StateVisit = std::function<void(const PageState&)>;
+// Opens the page afresh (as fresh() does) and hands `visit` every state it shows: as it opens
+// and, on a revision page, after every press of "Continue" until the last step hides it. Each
+// press is a click made once "Continue" is enabled: where the press before it started an
+// animation, the walk waits for the animation's end, which the button's own change to enabled
+// (or hidden) tells, for up to a minute. The page's timers and sprite areas tick every
+// millisecond: a state after an animation is made by the count of its ticks, not their pace.
+// A visit that fails the test ends the walk; an animation that does not end fails it. False
+// when the test failed.
+bool walkStates(const QString& name, const StateVisit& visit);
+// Every page of the table, walked so one after the other, and closed at the end. False when the
+// test failed.
+bool walkEveryState(const StateVisit& visit);
 
 // ---- The main window and its help button ----
 

@@ -216,6 +216,13 @@ void TextLabel::setWraps(bool on) {
     changed();
 }
 
+// A shown line's underline: the line's counted width, at least a pixel below the baseline and
+// at least a pixel thick.
+QRectF TextLabel::underlineOf(const ShownLine& l, const QFontMetricsF& fm) {
+    const double y = l.baseline + std::max(1.0, std::round(fm.underlinePos()));
+    return QRectF(l.x, y, l.width, std::max(1.0, std::round(fm.lineWidth())));
+}
+
 QRect TextLabel::inkRect() const {
     if (text_.isEmpty()) return {};
     TextStyle plain = style_;
@@ -225,10 +232,7 @@ QRect TextLabel::inkRect() const {
     QRectF ink;
     for (const ShownLine& l : shownLines()) {
         if (!l.text.trimmed().isEmpty()) ink |= text_layout::inkBounds(l.text, f).translated(l.x, l.baseline);
-        if (style_.underline && l.width > 0) {
-            const double y = l.baseline + std::max(1.0, std::round(fm.underlinePos()));
-            ink |= QRectF(l.x, y, l.width, std::max(1.0, std::round(fm.lineWidth())));
-        }
+        if (style_.underline && l.width > 0) ink |= underlineOf(l, fm);
     }
     // A pixel's room around the measured glyphs for their hinting and smoothing.
     return ink.isEmpty() ? QRect() : ink.toAlignedRect().adjusted(-1, -1, 1, 1);
@@ -330,12 +334,8 @@ void TextLabel::paintText(QPainter& p) const {
     const QFontMetricsF fm(f);
     for (const ShownLine& l : shownLines()) {
         text_layout::draw(p, l.text, f, l.x, l.baseline, 0);
-        if (style_.underline && l.width > 0) {
-            // Drawn by hand so that padded blanks are underlined as well.
-            const double y = l.baseline + std::max(1.0, std::round(fm.underlinePos()));
-            const double lw = std::max(1.0, std::round(fm.lineWidth()));
-            p.fillRect(QRectF(l.x, y, l.width, lw), color_);
-        }
+        // Drawn by hand so that padded blanks are underlined as well.
+        if (style_.underline && l.width > 0) p.fillRect(underlineOf(l, fm), color_);
     }
 }
 

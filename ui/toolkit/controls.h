@@ -147,6 +147,10 @@ public:
     // shows all of it, inside its box or beyond it.
     QRect inkRect() const;
 
+    // Draws the label's text and underline in its colour through `p`, in label pixels, unclipped:
+    // what the label and its margin paint, and what a picture of the label's own ink is drawn with.
+    void paintText(QPainter& p) const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     bool event(QEvent* e) override;
@@ -155,7 +159,7 @@ protected:
 
 private:
     class Margin;
-    void paintText(QPainter& p) const;
+    static QRectF underlineOf(const ShownLine& l, const QFontMetricsF& fm);
     void changed();      // the text or its look changed: repaint, and the margin follows
     void placeMargin();  // the margin widget takes the ink beyond the box, or goes
     QPointer<Margin> margin_;

@@ -151,6 +151,8 @@ void Page::perform(std::size_t step) {
         if (a.show) {
             if (toolkit::Control* c = findControl(QString::fromLatin1(a.show)); c && c->widget())
                 c->widget()->setVisible(true);
+        } else if (!a.drawn.empty()) {
+            drawList(a.drawn, ink(a.uses));
         } else if (a.draw) {
             a.draw(*this);
         }
@@ -165,7 +167,7 @@ toolkit::DrawingArea& Page::area(const char* name) const {
 }
 
 void Page::Canvas1_Paint(DrawingContext& g) {
-    drawFigure(spec_.figure, g);
+    drawList(figureList(spec_.figure), g);
     drawList(spec_.canvas1, g);
 }
 
@@ -196,7 +198,7 @@ void Page::repaintNow(const char* name) {
 }
 
 StepAction drawOn(const char* areaName, DrawList list) {
-    return {nullptr, [areaName, list](Page& page) { drawList(list, page.ink(areaName)); }, areaName, std::move(list)};
+    return {.show = nullptr, .draw = {}, .uses = areaName, .drawn = std::move(list)};
 }
 
 StepAction runTimer(const char* timerName) {
@@ -217,21 +219,24 @@ StepAction putBackdrop(const char* areaName, Picture (*picture)()) {
             areaName};
 }
 
-void drawFigure(const Figure& figure, DrawingContext& g) {
+DrawList figureList(const Figure& figure) {
+    DrawList list;
     // A picture that does not load draws nothing; the captions still go on.
-    if (figure.picture) g.DrawPicture(figure.picture(), figure.left, figure.top);
-    if (figure.marks.empty()) return;
-    g.TextFont = QString::fromLatin1(figure.captionFont.family);
-    g.TextSize = figure.captionFont.size;
-    g.Bold = figure.captionFont.bold;
-    g.Italic = figure.captionFont.italic;
+    if (figure.picture) list.push_back(draw::picture(figure.picture, figure.left, figure.top));
+    if (figure.marks.empty()) return list;
+    toolkit::Font font = figure.captionFont;
+    list.push_back(draw::font(font));
     for (const FigureMark& m : figure.marks) {
         switch (m.kind) {
-        case FigureMark::Kind::Caption: g.DrawString(QString::fromUtf8(m.text), m.x1, m.y1); break;
-        case FigureMark::Kind::Line: g.DrawLine(m.x1, m.y1, m.x2, m.y2); break;
-        case FigureMark::Kind::Italic: g.Italic = true; break;
+        case FigureMark::Kind::Caption: list.push_back(draw::text(m.text, m.x1, m.y1)); break;
+        case FigureMark::Kind::Line: list.push_back(draw::line(m.x1, m.y1, m.x2, m.y2)); break;
+        case FigureMark::Kind::Italic:
+            font.italic = true;
+            list.push_back(draw::font(font));
+            break;
         }
     }
+    return list;
 }
 
 } // namespace tutorial

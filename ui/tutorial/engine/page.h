@@ -95,11 +95,11 @@ class Page;
 // over itself to show where a formula comes from, closed by its own "OK".
 enum class PageKind { HelpWindow, RevisionPage, DetailsWindow };
 
-// One thing a reveal step does: show a control, or run a drawing hook of the page. `uses`
-// names the control a drawing or an animation action works on, so that the page's data can be
-// checked against its controls (a hook of the page's own names none). A drawing list put on an
-// area's ink (drawOn) is kept here as well, so that what the step draws can be checked against
-// the pictures under it.
+// One thing a reveal step does: show a control, draw a list on an area's ink, or run a drawing
+// hook of the page. `uses` names the control a drawing or an animation action works on, so that
+// the page's data can be checked against its controls (a hook of the page's own names none). A
+// list put on an area's ink (drawOn) is data, not a hook: the page draws `drawn` on the ink of
+// the area `uses` names, and what the step draws can be checked against the pictures under it.
 struct StepAction {
     const char* show = nullptr;
     std::function<void(Page&)> draw;
@@ -238,8 +238,10 @@ private:
     DrawingContext* paintContext_ = nullptr;
 };
 
-// Draws a figure through a drawing context (the help windows' Canvas1_Paint).
-void drawFigure(const Figure& figure, DrawingContext& g);
+// A figure as the drawing list that the help windows' Canvas1_Paint draws: the picture at its
+// offset, then, where it has marks, the caption font and the captions and pointer lines in
+// order (italic from an italic mark on).
+DrawList figureList(const Figure& figure);
 
 // The main window's topic boxes, read at the moment of each test; unticked without the window.
 bool topicBoxTicked(int topic);
