@@ -89,10 +89,11 @@ private slots:
         QTest::newRow("69.71: pasted '6<word joiner>9.71'") << 69.71 << "cm" << QStringLiteral("6\u20609.71") << false;
         QTest::newRow("0: pasted zero-width spaces") << 0.0 << "cm" << QStringLiteral("\u200b\u200b") << false;
         QTest::newRow("3: pasted ' -3'") << 3.0 << "cm" << " -3" << false;
-        // Too many digits to read as a double: infinity, which is no answer to any sum.
-        QTest::newRow("0: pasted 351 digits") << 0.0 << "cm" << QString(351, QLatin1Char('9')) << false;
-        QTest::newRow("0.00: pasted 351 digits") << 0.0001 << "cm" << QString(351, QLatin1Char('9')) << false;
-        QTest::newRow("0: pasted 351 zeros") << 0.0 << "cm" << QString(351, QLatin1Char('0')) << true;
+        // Too many digits to read as a double: infinity, which is no answer to any sum. No
+        // answer field holds such a text (they hold 8 characters); marking takes it all the same.
+        QTest::newRow("0: 351 digits, longer than a field holds") << 0.0 << "cm" << QString(351, QLatin1Char('9')) << false;
+        QTest::newRow("0.00: 351 digits, longer than a field holds") << 0.0001 << "cm" << QString(351, QLatin1Char('9')) << false;
+        QTest::newRow("0: 351 zeros, longer than a field holds") << 0.0 << "cm" << QString(351, QLatin1Char('0')) << true;
     }
     void answers() {
         QFETCH(double, exact);
