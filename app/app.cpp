@@ -72,7 +72,13 @@ void App::_ApplicationAddMenuHandlers() {
     handlers_.insert(QStringLiteral("EditUndo"), [] { return edit([](QLineEdit& f) { f.undo(); }); });
     handlers_.insert(QStringLiteral("EditCut"), [] { return edit([](QLineEdit& f) { f.cut(); }); });
     handlers_.insert(QStringLiteral("EditCopy"), [] { return edit([](QLineEdit& f) { f.copy(); }); });
-    handlers_.insert(QStringLiteral("EditPaste"), [] { return edit([](QLineEdit& f) { f.paste(); }); });
+    handlers_.insert(QStringLiteral("EditPaste"), [] {
+        return edit([](QLineEdit& f) {
+            // The program's fields paste their own way (without the blanks around the text).
+            if (auto* field = dynamic_cast<toolkit::TextField*>(&f)) field->pasteText();
+            else f.paste();
+        });
+    });
     handlers_.insert(QStringLiteral("EditClear"), [] { return edit([](QLineEdit& f) { f.del(); }); });
 }
 

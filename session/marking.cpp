@@ -1,5 +1,6 @@
 #include "session/marking.h"
 
+#include "graphics/text_blanks.h"
 #include "session/module1.h"
 #include "session/numbers.h"
 
@@ -8,9 +9,10 @@
 namespace marking {
 
 QString repairAnswer(const QString& typed) {
-    // A pasted answer often brings blanks along (a space, a tab, the no-break space of a web
-    // page or a document, a line break); around the number they say nothing about it.
-    const QString text = typed.trimmed();
+    // A pasted answer often brings blanks along (a space, a tab, the no-break space or the
+    // zero-width space of a web page or a document, a line break); around the number they say
+    // nothing about it.
+    const QString text = text_blanks::withoutBlanksAround(typed);
     if (text.startsWith(QLatin1Char('.'))) return QStringLiteral("0") + text;
     if (text.startsWith(QLatin1String("-."))) return QStringLiteral("-0") + text.mid(1);
     return text;
@@ -40,8 +42,9 @@ bool answerIsRight(const QString& repaired, const QString& unit, const QString& 
 
 bool markAnswers(const QString& typed1, const QString& typed2) {
     using namespace Module1;
-    Y1[N] = typed1;
-    Y2[N] = typed2;
+    // An answer of blanks alone is no answer: it is refused as an empty one is.
+    Y1[N] = text_blanks::withoutBlanksAround(typed1);
+    Y2[N] = text_blanks::withoutBlanksAround(typed2);
     if (Y1[N].isEmpty() || Y2[N].isEmpty()) return false;
     Y1[N] = repairAnswer(Y1[N]);
     Y2[N] = repairAnswer(Y2[N]);

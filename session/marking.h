@@ -4,9 +4,10 @@
 
 namespace marking {
 
-// Blanks around the answer (any white space: blanks, tabs, no-break spaces, line breaks) are
-// dropped; then ".5" -> "0.5", "." -> "0.", "-.5" -> "-0.5". Nothing else changes: a blank
-// inside the number stays, and keeps the answer from being a plain number.
+// Blanks around the answer (white space of any kind, and the invisible format characters of
+// copied text such as the zero-width space: text_blanks::isBlank) are dropped; then
+// ".5" -> "0.5", "." -> "0.", "-.5" -> "-0.5". Nothing else changes: a blank inside the
+// number stays, and keeps the answer from being a plain number.
 QString repairAnswer(const QString& typed);
 
 // The text a (repaired) typed answer is compared as, given its unit and the expected text.
@@ -19,7 +20,8 @@ bool answerIsRight(const QString& repaired, const QString& unit, const QString& 
 
 // Stores the typed answers of sum N, repairs them, gives each a tick or a cross, counts the
 // score and help marks and sets the verdict (Module1::RorW) and the help indicator.
-// Returns false (and changes nothing but Y1/Y2) when an answer is empty.
+// Returns false when an answer is empty or blanks alone; it then changes nothing but Y1/Y2,
+// which hold the answers without the blanks around them.
 bool markAnswers(const QString& typed1, const QString& typed2);
 
 // SBoard = Score * 5 - Helpmarks; score1 = Round(SBoard / N * 100) / 10.

@@ -409,17 +409,23 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QScreen* screen = w.screen();
         QVERIFY(screen);
-        const QPoint mid = screen->availableGeometry().center();
-        QVERIFY2((w.frameGeometry().center() - mid).manhattanLength() > 50, "the main window is off-centre");
+        const QRect area = screen->availableGeometry();
+        QVERIFY2((w.frameGeometry().center() - area.center()).manhattanLength() > 50, "the main window is off-centre");
         for (Window* box : {static_cast<Window*>(&show<InfoBox>()), static_cast<Window*>(&show<AboutBox>())}) {
-            const QPoint centre = box->frameGeometry().center();
-            QVERIFY2((centre - mid).manhattanLength() <= 2,
-                     qPrintable(QStringLiteral("%1 centred at %2,%3; the screen's middle is %4,%5")
+            // Centred to the pixel: as much room left of the box as right of it, as much above
+            // as below (a pixel more on one side where the room to share is odd).
+            const QRect frame = box->frameGeometry();
+            const int left = frame.left() - area.left(), right = area.right() - frame.right();
+            const int above = frame.top() - area.top(), below = area.bottom() - frame.bottom();
+            QVERIFY2(qAbs(left - right) <= 1 && qAbs(above - below) <= 1,
+                     qPrintable(QStringLiteral("%1 at %2,%3: %4 px free left, %5 right, %6 above, %7 below")
                                     .arg(box->className())
-                                    .arg(centre.x())
-                                    .arg(centre.y())
-                                    .arg(mid.x())
-                                    .arg(mid.y())));
+                                    .arg(frame.left())
+                                    .arg(frame.top())
+                                    .arg(left)
+                                    .arg(right)
+                                    .arg(above)
+                                    .arg(below)));
             box->Close();
             w.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&w));

@@ -79,11 +79,21 @@ private slots:
         QTest::newRow("69.71: pasted '69 .71'") << 69.71 << "cm" << "69 .71" << false;
         QTest::newRow("69.71: pasted '6 9.71'") << 69.71 << "cm" << "6 9.71" << false;
         QTest::newRow("0: pasted blanks") << 0.0 << "cm" << "  " << false;
+        // The invisible characters of text copied from a web page or a document count as
+        // blanks: around the number they leave it right, inside it they make it wrong.
+        QTest::newRow("69.71: pasted zero-width space before") << 69.71 << "cm" << QStringLiteral("\u200b69.71") << true;
+        QTest::newRow("69.71: pasted word joiner, byte-order mark") << 69.71 << "cm" << QStringLiteral("\u206069.71\ufeff") << true;
+        QTest::newRow("12: pasted direction mark, no-break space") << 12.0 << "cm" << QStringLiteral("\u200e\u00a012") << true;
+        QTest::newRow("0.5: pasted zero-width space, '.5'") << 0.5 << "cm" << QStringLiteral("\u200b.5 ") << true;
+        QTest::newRow("69.71: pasted '69<zero-width space>.71'") << 69.71 << "cm" << QStringLiteral("69\u200b.71") << false;
+        QTest::newRow("69.71: pasted '6<word joiner>9.71'") << 69.71 << "cm" << QStringLiteral("6\u20609.71") << false;
+        QTest::newRow("0: pasted zero-width spaces") << 0.0 << "cm" << QStringLiteral("\u200b\u200b") << false;
         QTest::newRow("3: pasted ' -3'") << 3.0 << "cm" << " -3" << false;
-        // Too many digits to read as a double: infinity, which is no answer to any sum.
-        QTest::newRow("0: pasted 351 digits") << 0.0 << "cm" << QString(351, QLatin1Char('9')) << false;
-        QTest::newRow("0.00: pasted 351 digits") << 0.0001 << "cm" << QString(351, QLatin1Char('9')) << false;
-        QTest::newRow("0: pasted 351 zeros") << 0.0 << "cm" << QString(351, QLatin1Char('0')) << true;
+        // Too many digits to read as a double: infinity, which is no answer to any sum. No
+        // answer field holds such a text (they hold 8 characters); marking takes it all the same.
+        QTest::newRow("0: 351 digits, longer than a field holds") << 0.0 << "cm" << QString(351, QLatin1Char('9')) << false;
+        QTest::newRow("0.00: 351 digits, longer than a field holds") << 0.0001 << "cm" << QString(351, QLatin1Char('9')) << false;
+        QTest::newRow("0: 351 zeros, longer than a field holds") << 0.0 << "cm" << QString(351, QLatin1Char('0')) << true;
     }
     void answers() {
         QFETCH(double, exact);
@@ -147,16 +157,34 @@ private slots:
         QCOMPARE(Indicator[1], indicator);
     }
 
+    // An empty answer, or one of blanks alone, is refused: nothing is marked, and the stored
+    // answers tell which one is missing (the window gives that field the focus).
+    void emptyAnswerIsRefused_data() {
+        QTest::addColumn<QString>("typed1");
+        QTest::addColumn<QString>("typed2");
+        QTest::newRow("answer 2 empty") << "12" << "";
+        QTest::newRow("both empty") << "" << "";
+        QTest::newRow("answer 2 a blank") << "12" << " ";
+        QTest::newRow("answer 1 a tab") << "\t" << "3";
+        QTest::newRow("answer 1 a no-break space") << QStringLiteral("\u00a0") << "3";
+        QTest::newRow("answer 2 a line break") << "12" << "\r\n";
+        QTest::newRow("answer 2 a zero-width space") << "12" << QStringLiteral("\u200b");
+        QTest::newRow("both copied blanks") << QStringLiteral("\ufeff \u2060") << QStringLiteral("\u00a0\u200b");
+    }
     void emptyAnswerIsRefused() {
+        QFETCH(QString, typed1);
+        QFETCH(QString, typed2);
         using namespace Module1;
         N = 1;
         Ans1[1] = QStringLiteral("12");
         Ans2[1] = QStringLiteral("3");
-        QVERIFY(!markAnswers(QStringLiteral("12"), QString()));
-        QVERIFY(!markAnswers(QString(), QString()));
+        QVERIFY(!markAnswers(typed1, typed2));
         QCOMPARE(Score, 0);
         QVERIFY(RorW.isEmpty());
         QVERIFY(RorW1[1].isEmpty());
+        QVERIFY(RorW2[1].isEmpty());
+        QCOMPARE(Y1[1].isEmpty(), typed1 != QLatin1String("12"));
+        QCOMPARE(Y2[1].isEmpty(), typed2 != QLatin1String("3"));
     }
 
     // The report prints the stored answers: the repaired texts, without pasted blanks.
@@ -167,6 +195,8 @@ private slots:
         QTest::addColumn<QString>("stored2");
         QTest::newRow("typed") << ".5" << "3" << "0.5" << "3";
         QTest::newRow("pasted with blanks") << " .5" << QStringLiteral("3\u00a0") << "0.5" << "3";
+        QTest::newRow("copied with invisible characters") << QStringLiteral("\u200b.5\u2060")
+                                                          << QStringLiteral("\ufeff3") << "0.5" << "3";
     }
     void repairedAnswerIsStored() {
         QFETCH(QString, typed1);

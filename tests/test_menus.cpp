@@ -512,6 +512,39 @@ private slots:
         QCOMPARE(editItems(), QStringList());
     }
 
+    // Edit > Paste into an answer field drops the blanks around the pasted text before the
+    // field's limit of 8 characters applies; into the name field a pasted text comes as it
+    // is, and a blank before it empties the name as a typed one does.
+    void editPasteDropsTheBlanksAroundAnAnswer() {
+        sumOnScreen();
+        auto& answer = w_->get<TextField>(QStringLiteral("Answer1"));
+        answer.setEnabled(true);
+        answer.clear();
+        QApplication::clipboard()->setText(QStringLiteral("\u00a0 \u200b6786.15 "));
+        answer.setFocus();
+        openMenuOf("EditPaste");
+        QVERIFY(item("EditPaste").Enabled());
+        app().menuItemChosen(QStringLiteral("EditPaste"));
+        QCOMPARE(answer.text(), QStringLiteral("6786.15"));
+        openMenuOf("EditUndo");
+        app().menuItemChosen(QStringLiteral("EditUndo"));
+        QCOMPARE(answer.text(), QString());
+    }
+    void editPasteIntoTheNameTakesTheTextAsItIs() {
+        auto& name = w_->get<TextField>(QStringLiteral("NameField"));
+        name.clear();
+        name.setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("Ann Lee "));
+        openMenuOf("EditPaste");
+        app().menuItemChosen(QStringLiteral("EditPaste"));
+        QCOMPARE(name.text(), QStringLiteral("Ann Lee "));
+        name.clear();
+        QApplication::clipboard()->setText(QStringLiteral(" Ann"));
+        openMenuOf("EditPaste");
+        app().menuItemChosen(QStringLiteral("EditPaste"));
+        QCOMPARE(name.text(), QString());
+    }
+
     // Quit from the menu goes to the main window's close request: a beep and the second quit
     // dialog, and the program keeps running.
     void quitCommandAsksTheMainWindow() {

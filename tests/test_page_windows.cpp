@@ -2,7 +2,8 @@
 // on any page finds the one control meant.
 //
 // Every help window, revision page and details window opens centred on the screen that holds
-// the window in front (the screen's area left free of panels), never centred over that window:
+// the window in front (the screen's area left free of panels), to the pixel (a 680 x 510 page
+// on a 1280 x 1024 screen at 300, 257), never centred over that window:
 // with the main window in a corner of its screen the page still stands mid-screen. The program
 // runs here on two offscreen screens of different sizes side by side, so that a page that
 // opens on the main window's screen can be told from one that opens on the first screen.
@@ -39,14 +40,27 @@ constexpr char kTwoScreens[] = R"({
 QString describe(const QPoint& p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()); }
 
 // What is off about where `w` stands: empty when its frame is centred on the free area of
-// `screen`. A window is placed before the platform has framed it, so the frame may lie up to
-// a pixel or two off its middle.
+// `screen`, the room left of it equal to the room right of it and the room above equal to the
+// room below (one pixel apart where the room to share is odd). On a display whose window
+// manager frames a window after it is placed, the frame may lie a few pixels off its middle.
 QString offCentre(const Window& w, const QScreen& screen) {
-    const QPoint mid = screen.availableGeometry().center();
-    const QPoint centre = w.frameGeometry().center();
-    if (std::abs(centre.x() - mid.x()) <= 2 && std::abs(centre.y() - mid.y()) <= 2) return {};
-    return QStringLiteral("%1 is centred at %2 on screen %3, whose middle is %4 on screen %5")
-        .arg(w.className(), describe(centre), w.screen()->name(), describe(mid), screen.name());
+    const QRect area = screen.availableGeometry();
+    const QRect frame = w.frameGeometry();
+    const int left = frame.left() - area.left(), right = area.right() - frame.right();
+    const int above = frame.top() - area.top(), below = area.bottom() - frame.bottom();
+    const int slack = QGuiApplication::platformName() == QLatin1String("offscreen") ? 1 : 4;
+    if (std::abs(left - right) <= slack && std::abs(above - below) <= slack) return {};
+    return QStringLiteral("%1 stands at %2 on screen %3 (%4 px free left of it, %5 right, %6 above, "
+                          "%7 below) in the free area %8 %9x%10 of screen %11")
+        .arg(w.className(), describe(frame.topLeft()), w.screen()->name())
+        .arg(left)
+        .arg(right)
+        .arg(above)
+        .arg(below)
+        .arg(describe(area.topLeft()))
+        .arg(area.width())
+        .arg(area.height())
+        .arg(screen.name());
 }
 
 // Every control whose name and member index a lookup on its window does not find it by: the

@@ -13,6 +13,10 @@
 #include "ui/info/info_box.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
@@ -569,34 +573,45 @@ private slots:
         QCOMPARE(field("Answer1").text(), QStringLiteral("3,5"));
     }
 
-    // Paste brings in what the key filter keeps out. Blanks around a right answer leave it
-    // right, from the field to the mark beside it, the score and the answer kept for the
-    // report; a blank inside the number still makes it wrong. %1 is the expected answer's
-    // first character, %2 the rest of it.
+    // Paste brings in what the key filter keeps out. The blanks around a pasted text (white
+    // space of every kind, and the invisible characters that come with text copied from a web
+    // page or a document) are dropped before the field's limit of 8 characters cuts it, so a
+    // right answer pasted with them keeps all its digits and stays right, from the field to
+    // the mark beside it, the score and the answer kept for the report. A blank or such a
+    // character inside the number still makes it wrong. The first answer of the sum is
+    // 6786.15 here: seven characters, so that two blanks before it reach past the limit.
     void pastedBlanksAroundAnAnswer_data() {
-        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("right");
-        QTest::newRow("blank before") << " %1%2" << true;
-        QTest::newRow("blanks around") << " %1%2 " << true;
-        QTest::newRow("tab after") << "%1%2\t" << true;
-        QTest::newRow("no-break spaces") << QStringLiteral("\u00a0%1%2\u00a0") << true;
-        QTest::newRow("narrow no-break space") << QStringLiteral("\u202f%1%2") << true;
-        QTest::newRow("line break after") << "%1%2\n" << true;
-        QTest::newRow("blank inside") << "%1 %2" << false;
-        QTest::newRow("no-break space inside") << QStringLiteral("%1\u00a0%2") << false;
+        QTest::newRow("blank before") << " 6786.15" << "6786.15" << true;
+        QTest::newRow("two blanks before: past the limit") << "  6786.15" << "6786.15" << true;
+        QTest::newRow("blanks around: past the limit") << "   6786.15   " << "6786.15" << true;
+        QTest::newRow("tab after") << "6786.15\t" << "6786.15" << true;
+        QTest::newRow("no-break spaces") << QStringLiteral("\u00a0\u00a06786.15\u00a0") << "6786.15" << true;
+        QTest::newRow("narrow no-break space") << QStringLiteral("\u202f6786.15") << "6786.15" << true;
+        QTest::newRow("line break after") << "6786.15\r\n" << "6786.15" << true;
+        QTest::newRow("zero-width space before") << QStringLiteral("\u200b6786.15") << "6786.15" << true;
+        QTest::newRow("word joiner, byte-order mark") << QStringLiteral("\u20606786.15\ufeff") << "6786.15" << true;
+        QTest::newRow("web page: no-break and zero-width spaces")
+            << QStringLiteral("\u200b\u00a0\u200b6786.15\u200b\u00a0") << "6786.15" << true;
+        QTest::newRow("blanks around .5, which is wrong") << "  .5  " << ".5" << false;
+        QTest::newRow("blank inside") << "6786 .15" << "6786 .15" << false;
+        QTest::newRow("no-break space inside") << QStringLiteral("6786\u00a0.15") << QStringLiteral("6786\u00a0.15") << false;
+        QTest::newRow("zero-width space inside") << QStringLiteral(" 6786\u200b.15") << QStringLiteral("6786\u200b.15") << false;
+        QTest::newRow("too long once the blanks are gone") << "  6786.1555 " << "6786.155" << false;
     }
     void pastedBlanksAroundAnAnswer() {
-        QFETCH(QString, pattern);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
         QFETCH(bool, right);
         startWith({1});
-        const QString expected = Module1::Ans1[1];
-        QVERIFY(expected.size() >= 2);
-        const QString pasted = pattern.arg(expected.left(1), expected.mid(1));
-        QVERIFY2(pasted.size() <= field("Answer1").textLimit(), qPrintable(pasted));
+        Module1::Ans1[1] = QStringLiteral("6786.15");
         QApplication::clipboard()->setText(pasted);
+        QCOMPARE(QApplication::clipboard()->text(), pasted);
         field("Answer1").setFocus();
         QTest::keyClick(&field("Answer1"), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(field("Answer1").text(), pasted);
+        QCOMPARE(field("Answer1").text(), shown);
         QTest::keyClicks(&field("Answer2"), wrong(Module1::Ans2[1]));
         button("OKButton").Push();
 
@@ -605,12 +620,125 @@ private slots:
         QCOMPARE(label("StaticText39").text(), Module1::Cros);
         QCOMPARE(Module1::RorW, right ? QStringLiteral("only partly correct") : QStringLiteral("wrong"));
         QCOMPARE(label("ScoreText").text(), right ? QStringLiteral("5") : QStringLiteral("0"));
-        // The correct answer shown beside the pupil's is the same number, with its mark.
-        QCOMPARE(label("StaticText27").text(), expected);
-        // The field keeps what was pasted; the answer kept for the report has no blanks
-        // around it.
-        QCOMPARE(field("Answer1").text(), pasted);
-        QCOMPARE(Module1::Y1[1], right ? expected : pasted.trimmed());
+        QCOMPARE(label("StaticText27").text(), QStringLiteral("6786.15"));
+        // The field keeps what the paste left in it, and so does the answer kept for the
+        // report, a lone point before the decimals taking its nought.
+        QCOMPARE(field("Answer1").text(), shown);
+        QCOMPARE(Module1::Y1[1], shown.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + shown : shown);
+    }
+
+    // Every way a text is pasted into an answer field drops the blanks around it before the
+    // limit applies: the paste keys, the field's context menu and a drop. Typed text meets
+    // the limit as it is.
+    void everyPasteDropsTheBlanksAround_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Ctrl+V") << "Ctrl+V";
+        QTest::newRow("Shift+Insert") << "Shift+Insert";
+        QTest::newRow("context menu") << "context menu";
+        QTest::newRow("drop") << "drop";
+    }
+    void everyPasteDropsTheBlanksAround() {
+        QFETCH(QString, way);
+        startWith({1});
+        TextField& f = field("Answer1");
+        const QString pasted = QStringLiteral("\u00a0 6786.15\u200b\n");
+        QApplication::clipboard()->setText(pasted);
+        f.setFocus();
+        if (way == QLatin1String("Ctrl+V")) {
+            QTest::keyClick(&f, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("Shift+Insert")) {
+            QTest::keyClick(&f, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == QLatin1String("context menu")) {
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 10), f.mapToGlobal(QPoint(5, 10)));
+            QApplication::sendEvent(&f, &menuEvent);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* paste = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Paste"))) paste = a;
+            QVERIFY(paste);
+            paste->trigger();
+            menu->close();
+        } else {
+            QMimeData data;
+            data.setText(pasted);
+            // The drag enters the field first: a drop goes where the drag was taken in.
+            QDragEnterEvent enter(QPoint(5, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&f, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&f, &drop);
+            QVERIFY(drop.isAccepted());
+        }
+        QCOMPARE(f.text(), QStringLiteral("6786.15"));
+
+        // Typed text is cut by the limit alone.
+        f.clear();
+        QTest::keyClicks(&f, QStringLiteral("123456789"));
+        QCOMPARE(f.text(), QStringLiteral("12345678"));
+    }
+
+    // An answer of blanks alone is no answer: OK refuses it as it refuses an empty one, with
+    // the same prompt and focus, and nothing is marked. Pasting blanks alone leaves a field
+    // empty; blanks put in a field by code are refused all the same.
+    void blanksAloneAreRefused_data() {
+        QTest::addColumn<QString>("blanks1");  // empty: a right answer typed in
+        QTest::addColumn<QString>("blanks2");
+        QTest::addColumn<bool>("pasted");      // false: the blanks put in the field by code
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("answer 2: a pasted blank") << "" << " " << true << "Answer2";
+        QTest::newRow("answer 2: a pasted tab") << "" << "\t" << true << "Answer2";
+        QTest::newRow("answer 1: a pasted no-break space") << QStringLiteral("\u00a0") << "" << true << "Answer1";
+        QTest::newRow("both: pasted blanks, zero-width space")
+            << QStringLiteral(" \u200b ") << "  " << true << "Answer1";
+        QTest::newRow("answer 2: a blank in the field") << "" << " " << false << "Answer2";
+        QTest::newRow("answer 1: tab, no-break space in the field") << QStringLiteral("\t\u00a0") << "" << false << "Answer1";
+        QTest::newRow("both: word joiner, byte-order mark in the fields")
+            << QStringLiteral("\u2060") << QStringLiteral("\ufeff") << false << "Answer1";
+    }
+    void blanksAloneAreRefused() {
+        QFETCH(QString, blanks1);
+        QFETCH(QString, blanks2);
+        QFETCH(bool, pasted);
+        QFETCH(QString, focused);
+        startWith({1});
+        const QString right1 = Module1::Ans1[1], right2 = Module1::Ans2[1];
+        const auto fill = [&](TextField& f, const QString& blanks, const QString& right) {
+            f.setFocus();
+            if (blanks.isEmpty()) {
+                QTest::keyClicks(&f, right);
+            } else if (pasted) {
+                QApplication::clipboard()->setText(blanks);
+                QTest::keyClick(&f, Qt::Key_V, Qt::ControlModifier);
+                QCOMPARE(f.text(), QString());
+            } else {
+                f.setText(blanks);
+            }
+        };
+        fill(field("Answer1"), blanks1, right1);
+        fill(field("Answer2"), blanks2, right2);
+        field("Answer1").setFocus();
+        if (focused == QLatin1String("Answer1")) field("Answer2").setFocus();
+        button("OKButton").Push();
+
+        QCOMPARE(status(), QStringLiteral("Please key in both answers."));
+        QCOMPARE(statusColour(), kPrompt);
+        QVERIFY2(field(qPrintable(focused)).hasFocus(), qPrintable(focused));
+        QVERIFY(!button("OKButton").isHidden());
+        QVERIFY(button("ContinueButton").isHidden());
+        QVERIFY(field("Answer1").isEnabled());
+        QVERIFY(field("Answer2").isEnabled());
+        QCOMPARE(Module1::RorW, QString());
+        QCOMPARE(Module1::Score, 0);
+        QCOMPARE(label("StaticText38").text(), QString());
+        QCOMPARE(label("StaticText39").text(), QString());
+
+        // The sum is still open: the answers put right are marked right.
+        field("Answer1").setText(right1);
+        field("Answer2").setText(right2);
+        button("OKButton").Push();
+        QCOMPARE(Module1::RorW, QStringLiteral("correct"));
+        QCOMPARE(Module1::Score, 2);
     }
 
     // After marking the pupil's own answers stay readable in the disabled fields.

@@ -152,10 +152,13 @@ private slots:
             QVERIFY(!l->bold() && !l->italic() && !l->underline());
             QCOMPARE(l->shownLines().front().x, 0.0);  // left aligned
         }
-        // The dialog is centred on the screen of the main window.
+        // The dialog is centred on the screen of the main window, to the pixel: as much room
+        // left of it as right of it, as much above as below (a pixel more on one side where
+        // the room to share is odd).
         const QRect screen = w_->screen()->availableGeometry();
-        QVERIFY(qAbs(d.frameGeometry().center().x() - screen.center().x()) <= 1);
-        QVERIFY(qAbs(d.frameGeometry().center().y() - screen.center().y()) <= 1);
+        const QRect frame = d.frameGeometry();
+        QVERIFY(qAbs((frame.left() - screen.left()) - (screen.right() - frame.right())) <= 1);
+        QVERIFY(qAbs((frame.top() - screen.top()) - (screen.bottom() - frame.bottom())) <= 1);
     }
 
     // The caution icon stands at (10, 10), left of the texts; nothing is drawn elsewhere on

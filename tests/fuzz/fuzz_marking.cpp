@@ -27,9 +27,19 @@ namespace {
     std::abort();
 }
 
-// Blanks as pasting brings them: every white space character (the blank, the tab, the
-// no-break spaces, line breaks).
-bool isBlank(QChar c) { return c.isSpace(); }
+// Blanks as pasting brings them, listed here rather than taken from the program or from Qt:
+// the white space characters of Unicode (the blank, the tab, line breaks, the no-break and
+// the typographic spaces) and the invisible format characters of text copied from a web page
+// or a document (zero-width space and joiners, direction marks, embeddings and isolates, word
+// joiner, byte-order mark).
+bool isBlank(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x09 && u <= 0x0D) || u == 0x20 || u == 0x85 || u == 0xA0 || u == 0x1680
+        || (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F
+        || u == 0x3000
+        || (u >= 0x200B && u <= 0x200F) || (u >= 0x202A && u <= 0x202E) || u == 0x2060
+        || (u >= 0x2066 && u <= 0x2069) || u == 0xFEFF;
+}
 
 // A text as the blanks at its start, what stands between them, and the blanks at its end.
 struct Parts {

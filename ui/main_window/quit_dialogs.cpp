@@ -77,9 +77,7 @@ void showQuitDialog(toolkit::Window& dialog) {
     if (Window1* main = toolkit::find<Window1>()) screen = main->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (screen && !dialog.isVisible()) {
-        const QRect area = screen->availableGeometry();
-        const QSize outer = dialog.frameGeometry().size().expandedTo(dialog.size());
-        dialog.move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+        dialog.centreIn(screen->availableGeometry());
     }
     // The keyboard starts on Don't Quit, so that a stray Space cannot end the practice.
     if (auto* dont = dialog.control<PushButton>(QStringLiteral("DonQuitButton"))) dont->setFocus();

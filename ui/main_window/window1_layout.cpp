@@ -155,9 +155,9 @@ const std::vector<Row>& Window1::CreateControls() {
         {.kind = Kind::TextField, .name = "DateField", .box = {236, 197, 85, 22}, .font = System12, .color = Black,
          .textLimit = 11, .events = {on::Open(&W::DateField_Open)}},
         {.kind = Kind::TextField, .name = "Answer1", .box = {472, 392, 70, 20}, .font = Helv14Bold, .color = Black,
-         .enabled = false, .textLimit = 8, .events = {on::KeyDown(&W::Answer1_KeyDown)}},
+         .enabled = false, .textLimit = 8, .dropsPastedBlanks = true, .events = {on::KeyDown(&W::Answer1_KeyDown)}},
         {.kind = Kind::TextField, .name = "Answer2", .box = {472, 423, 70, 20}, .font = Helv14Bold, .color = Black,
-         .enabled = false, .textLimit = 8, .events = {on::KeyDown(&W::Answer2_KeyDown)}},
+         .enabled = false, .textLimit = 8, .dropsPastedBlanks = true, .events = {on::KeyDown(&W::Answer2_KeyDown)}},
         // 55-76: answer rows, score, clock and the correct-answer block
         {.kind = Kind::TextLabel, .name = "Ans2Text", .box = {223, 422, 230, 25}, .font = Helv12Bold,
          .color = DarkGreen, .align = Align::Right},

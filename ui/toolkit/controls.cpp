@@ -1,11 +1,18 @@
 #include "ui/toolkit/controls.h"
 
 #include "graphics/fonts.h"
+#include "graphics/text_blanks.h"
 #include "graphics/text_layout.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QEnterEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
@@ -607,7 +614,77 @@ bool TextField::isEditingCommand(const QKeyEvent& e) {
     return false;
 }
 
+void TextField::closeUndoStep() {
+    if (hasSelectedText() || text().isEmpty()) return;
+    const int at = cursorPosition();
+    setCursorPosition(at > 0 ? at - 1 : at + 1);
+    setCursorPosition(at);
+}
+
+void TextField::pasteText(QClipboard::Mode mode) {
+    if (isReadOnly()) return;
+    if (!dropsPastedBlanks_ && mode == QClipboard::Clipboard) {
+        paste();
+        return;
+    }
+    const QString clip = QGuiApplication::clipboard()->text(mode);
+    const QString pasted = dropsPastedBlanks_ ? text_blanks::withoutBlanksAround(clip) : clip;
+    if (pasted.isEmpty() && !hasSelectedText()) return;
+    closeUndoStep();
+    insert(pasted);  // cut to the limit here, after the blanks are gone
+    closeUndoStep();
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* e) {
+    if (!dropsPastedBlanks_) {
+        QLineEdit::contextMenuEvent(e);
+        return;
+    }
+    QMenu* menu = createStandardContextMenu();
+    if (!menu) return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's Paste is the action tied to QLineEdit::paste (by name or by member, as the
+    // Qt version has it): it pastes through pasteText instead.
+    for (QAction* action : menu->actions())
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+            disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
+            connect(action, &QAction::triggered, this, [this] { pasteText(); });
+    menu->popup(e->globalPos());
+}
+
+void TextField::mouseReleaseEvent(QMouseEvent* e) {
+    // The middle button pastes the selection, on the platforms that have one.
+    if (dropsPastedBlanks_ && e->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteText(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void TextField::dropEvent(QDropEvent* e) {
+    if (!dropsPastedBlanks_ || !e->mimeData()->hasText()) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    QMimeData dropped;
+    dropped.setText(text_blanks::withoutBlanksAround(e->mimeData()->text()));
+    QDropEvent drop(e->position(), e->possibleActions(), &dropped, e->buttons(), e->modifiers(), e->type());
+    drop.setDropAction(e->dropAction());
+    QLineEdit::dropEvent(&drop);
+    e->setDropAction(drop.dropAction());
+    e->setAccepted(drop.isAccepted());
+}
+
 bool TextField::event(QEvent* e) {
+    // The paste keys paste through pasteText, which drops the blanks around the text.
+    if (dropsPastedBlanks_ && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
+        pasteText();
+        e->accept();
+        return true;
+    }
     // Filtered here rather than in keyPressEvent, so that the filter sees every key before the
     // field does. Every key that would put text into the field goes through the filter, with
     // or without modifiers; only the editing shortcuts and the focus keys pass it by: Tab and

@@ -11,6 +11,7 @@
 #include "graphics/picture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColor>
 #include <QComboBox>
 #include <QPointer>
@@ -300,9 +301,14 @@ private:
 };
 
 // Single-line text field with a border, black text on white. setTextLimit caps what typing
-// can add. KeyDown filters typed keys (not keys with Ctrl/Alt/Meta, which are commands such as
-// paste); a swallowed Tab does not move the focus and a swallowed Return pushes no default
-// button. TextChange runs after every change of the text, by the pupil or by code.
+// or pasting can add. KeyDown filters typed keys (not keys with Ctrl/Alt/Meta, which are
+// commands such as paste); a swallowed Tab does not move the focus and a swallowed Return
+// pushes no default button. A field that drops pasted blanks takes a pasted text, by whatever
+// way it comes (the paste keys, the field's context menu, the Edit menu, the middle button's
+// selection, a drop), without the blanks around it (text_blanks) before the limit cuts it, so
+// a number copied with a blank before it keeps all its digits; typed text and text set in
+// code are taken as they are. Other fields paste as the platform does.
+// TextChange runs after every change of the text, by the pupil or by code.
 // Events: KeyDown, TextChange, Open.
 class TextField : public QLineEdit, public Control {
 public:
@@ -320,8 +326,25 @@ public:
     // Undo, redo, cut, copy, paste and select all by their platform keys.
     static bool isEditingCommand(const QKeyEvent& e);
 
+    void setDropsPastedBlanks(bool on) { dropsPastedBlanks_ = on; }
+    bool dropsPastedBlanks() const { return dropsPastedBlanks_; }
+
+    // Pastes the text of the clipboard (or of the selection, where the platform has one) in
+    // place of the selected text, without the blanks around it where the field drops them,
+    // then cut to the limit; one step for Undo. Nothing in a read-only field.
+    void pasteText(QClipboard::Mode mode = QClipboard::Clipboard);
+
 protected:
     bool event(QEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    // Closes the field's current step of Undo, as moving the cursor does.
+    void closeUndoStep();
+
+    bool dropsPastedBlanks_ = false;
 };
 
 // Check box without a caption of its own. Setting the value in code runs Action exactly when

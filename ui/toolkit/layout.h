@@ -144,6 +144,7 @@ struct Row {
     bool enabled = true;
     ButtonRole button = ButtonRole::Plain;  // push buttons
     int textLimit = 0;             // text fields; 0 = no limit
+    bool dropsPastedBlanks = false;  // text fields: a pasted text loses the blanks around it
     int selected = 0;              // drop-down list item / tab panel page selected at start
     QColor fill{};                 // rectangles; invalid = white
     QColor border{};               // rectangles; invalid = black

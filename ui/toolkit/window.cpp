@@ -109,9 +109,20 @@ void Window::placeCentred() {
     QRect over;
     if (front && front->isVisible() && placement_ == Placement::OverFrontWindow) over = front->frameGeometry();
     else if (QScreen* s = front ? front->screen() : QGuiApplication::primaryScreen()) over = s->availableGeometry();
-    if (over.isEmpty()) return;
-    const QSize outer = frameGeometry().size().expandedTo(size());
-    move(over.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    if (!over.isEmpty()) centreIn(over);
+}
+
+void Window::centreIn(const QRect& area) {
+    // Made before it is placed, the window knows its frame where the platform gives the frame
+    // with the window (a window manager that frames it later still moves it a little).
+    if (!testAttribute(Qt::WA_WState_Created)) create();
+    move(centredIn(area, frameGeometry().size().expandedTo(size())));
+}
+
+QPoint centredIn(const QRect& area, const QSize& outer) {
+    // From the area's own edges: QRect::center() rounds down, a pixel up and left of the
+    // middle of an area of even size.
+    return area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
 }
 
 QStringList placeFaults(const std::vector<Row>& rows) {
@@ -205,6 +216,7 @@ void Window::build(const WindowSpec& spec, const std::vector<Row>& rows) {
             w->setTextStyle(style);
             w->setGeometry(box);
             w->setTextLimit(row.textLimit);
+            w->setDropsPastedBlanks(row.dropsPastedBlanks);
             if (row.color.isValid()) w->setTextColor(row.color);
             w->setText(text);
             c = w;

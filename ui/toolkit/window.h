@@ -85,6 +85,8 @@ public:
     // last: one just closed to show this one lends its screen. With neither, the window
     // centres on the primary screen.
     void placeCentred();
+    // Moves the window, frame and all, to the middle of `area` (centredIn).
+    void centreIn(const QRect& area);
 
 protected:
     // The window's opening handler, run after its controls have been built.
@@ -142,6 +144,10 @@ W& instance() {
     w->open();
     return *w;
 }
+
+// Where a window whose frame is `outer` stands centred in `area`: its top-left corner, the
+// room left over split evenly on both sides (an odd pixel goes to the right or the bottom).
+QPoint centredIn(const QRect& area, const QSize& outer);
 
 // instance(), then shown, raised and activated (centred when first shown).
 void showWindow(Window& w);
