@@ -451,7 +451,7 @@ private slots:
         g.DrawPicture(Picture{}, 0, 0);            // no picture draws nothing
         QCOMPARE(inkedPixels(area.ink()), 25);
         QCOMPARE(area.ink().size(), QSize(40, 30));
-        area.Refresh();  // the program asks for a repaint: the classic area loses its ink
+        area.Refresh();  // the program asks for a repaint: the area loses its ink
         QCOMPARE(inkedPixels(area.ink()), 0);
         QCOMPARE(g.ForeColor, QColor(0, 128, 0));
         area.setKeepsInk(true);

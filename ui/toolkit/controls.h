@@ -183,7 +183,7 @@ private:
 //
 // Whether the ink survives a repaint is the window's choice (setKeepsInk). With the default,
 // a repaint that the program asks for (Refresh(), or setting the backdrop outside a paint
-// handler) clears the ink at once, as a classic area loses what was drawn on it; with
+// handler) clears the ink at once, so that what was drawn on it is gone; with
 // setKeepsInk(true) the ink stays until clearInk(). Paints that Qt makes by itself (a drawing
 // on the ink, an overlapping label changed, the window uncovered or shown again) always keep
 // the ink, since the ink is the area's retained copy of what was drawn. Takes no keyboard

@@ -172,8 +172,9 @@ enum class Frame {
     Dialog,          // movable dialog frame: title bar, no close box
 };
 
-// Where a window opens: centred over the window in front (on the main screen when there is
-// none), or centred on the screen that the window in front stands on.
+// Where a window opens: centred over the window in front, or centred on the free area (what
+// panels leave) of the screen that the window in front stands on; with no window in front,
+// centred on the free area of the main screen.
 enum class Placement { OverFrontWindow, ScreenOfFrontWindow };
 
 struct WindowSpec {

@@ -58,7 +58,7 @@
 //
 // Repaints, one rule for every page:
 //   - Every paint of a drawing area draws its backdrop, then runs its paint handler (the
-//     spec's canvas1/canvas2 lists, a Canvas1_Paint or Canvas2_Paint override) through the
+//     PageSpec's canvas1/canvas2 lists, a Canvas1_Paint or Canvas2_Paint override) through the
 //     paint event's context g, then shows its ink. The area paints when it shows, when the page
 //     is uncovered or shown again, when something is drawn on its ink, and when the page asks.
 //   - What a step draws (drawOn, a drawing hook through ink("CanvasN")) goes on the area's
@@ -186,7 +186,7 @@ public:
     const PageSpec& spec() const { return spec_; }
 
     // ---- Handlers bound by the template rows ----
-    // Figure area: by default the spec's figure; a page with a drawn base figure overrides it.
+    // Figure area: by default the figure of spec(); a page with a drawn base figure overrides it.
     virtual void Canvas1_Paint(DrawingContext& g);
     virtual void Canvas2_Paint(DrawingContext& g);
     void CButton_Action();

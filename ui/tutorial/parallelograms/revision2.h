@@ -13,7 +13,7 @@ public:
     static const tutorial::PageSpec& spec();
 
     // Draws the sliding triangle's outline, the part that stays and the orange fill from the
-    // vertex lists as they stand, and the labels of the steps performed: PQRS's letters and
+    // vertex lists' present values, and the labels of the steps performed: PQRS's letters and
     // base from step 5, the height's length, T and the right angle from step 6. So it draws the
     // same at every paint between two presses, over none of the steps' own drawings.
     void Canvas2_Paint(DrawingContext& g) override;
